@@ -1,0 +1,33 @@
+# Shared build settings: warnings for our own code, sanitizers, and the helpers that the
+# engine, game, test and benchmark folders use to declare their targets.
+
+set(DD_WARNINGS -Wall -Wextra)
+if(DD_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Where the game finds its resources: the hand-written content/ of the source tree first, then
+# what the content tools generate into the build tree.
+set(DD_CONTENT_DIR "${PROJECT_SOURCE_DIR}/content")
+set(DD_GENERATED_CONTENT_DIR "${PROJECT_BINARY_DIR}/content")
+
+# dd_module(NAME [DEPS ...]): a static library from every .cpp of the calling folder.
+# Includes are rooted at the source tree ("engine/core/Transform.h").
+function(dd_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_compile_options(${name} PRIVATE ${DD_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY DD_MODULES ${name})
+endfunction()
+
+# Links every module into an executable whole, so that components registered by static
+# initialisers in any module are always present.
+function(dd_link_modules target scope)
+  get_property(modules GLOBAL PROPERTY DD_MODULES)
+  string(REPLACE ";" "," module_list "${modules}")
+  target_link_libraries(${target} ${scope} "$<LINK_LIBRARY:WHOLE_ARCHIVE,${module_list}>")
+endfunction()

@@ -1,0 +1,64 @@
+#pragma once
+// The engine: the clock, the active scene and the frame. The platform calls Frame once per
+// displayed frame; nothing here blocks or waits. Scene changes asked for during a frame happen
+// at its end.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Engine {
+ public:
+  // Fills a new, empty scene from the scene resource `name`; false when there is none.
+  using SceneBuilder = std::function<bool(Scene& scene, const std::string& name)>;
+  // Runs around the frame phases that the engine does not own (input before, persistence after).
+  using FrameHook = std::function<void()>;
+
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+
+  static Engine* Current();
+  static Scene* ActiveScene();
+
+  Time& Clock() { return time_; }
+  Scene* GetActiveScene() const { return scene_.get(); }
+
+  // The build's scene list: index 0 is the start-up scene.
+  void SetSceneList(std::vector<std::string> names) { sceneNames_ = std::move(names); }
+  const std::vector<std::string>& SceneList() const { return sceneNames_; }
+  void SetSceneBuilder(SceneBuilder builder) { builder_ = std::move(builder); }
+  // Loads at once (start-up and tests); false when the scene does not exist.
+  bool LoadSceneNow(const std::string& name);
+  // Loads at the end of the current frame.
+  void LoadScene(int index);
+  void LoadScene(const std::string& name);
+
+  // One frame; `realSeconds` is the real time since the previous frame.
+  void Frame(double realSeconds);
+  void AddEndOfFrameHook(FrameHook hook) { endOfFrameHooks_.push_back(std::move(hook)); }
+
+  void SendFocus(bool hasFocus);
+  void SendPause(bool paused);
+  void SendQuit();
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+
+ private:
+  void SwitchToPendingScene();
+
+  Time time_;
+  std::unique_ptr<Scene> scene_;
+  std::vector<std::string> sceneNames_;
+  SceneBuilder builder_;
+  std::string pendingScene_;
+  std::vector<FrameHook> endOfFrameHooks_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace engine

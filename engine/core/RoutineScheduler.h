@@ -1,0 +1,50 @@
+#pragma once
+// Runs the timed routines of one scene in start order.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Component;
+
+class RoutineScheduler {
+ public:
+  using Id = uint64_t;
+
+  RoutineScheduler() = default;
+  RoutineScheduler(const RoutineScheduler&) = delete;
+  ~RoutineScheduler();
+
+  // Runs the routine up to its first wait; returns 0 when it finished at once.
+  Id Start(Component* owner, Routine routine);
+  void Stop(Id id);
+  void StopAll(const Component* owner);
+
+  // Resumes every routine whose time, frame or condition wait is due.
+  void RunDue();
+  // Resumes every routine waiting for the end of this frame.
+  void RunEndOfFrame();
+  size_t Count() const;
+
+ private:
+  struct Entry {
+    Id id;
+    Component* owner;
+    Routine::HandleType handle;
+    uint64_t frameParked;
+    bool dead = false;
+  };
+  bool IsDue(const Entry& e, bool endOfFrame) const;
+  void Resume(size_t index);
+  void Finish(Entry& e);
+  void Compact();
+
+  std::vector<std::unique_ptr<Entry>> entries_;
+  Id nextId_ = 1;
+  int running_ = 0;
+};
+
+}  // namespace engine
