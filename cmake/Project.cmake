@@ -12,22 +12,23 @@ endif()
 set(DD_CONTENT_DIR "${PROJECT_SOURCE_DIR}/content")
 set(DD_GENERATED_CONTENT_DIR "${PROJECT_BINARY_DIR}/content")
 
-# dd_module(NAME [DEPS ...]): a static library from every .cpp of the calling folder.
+# dd_module(NAME [DEPS ...]): an object library from every .cpp of the calling folder. Object
+# libraries keep every object file in the final link, so components that register themselves
+# from static initialisers are always present.
 # Includes are rooted at the source tree ("engine/core/Transform.h").
 function(dd_module name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  add_library(${name} STATIC ${sources})
+  add_library(${name} OBJECT ${sources})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE ${DD_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   set_property(GLOBAL APPEND PROPERTY DD_MODULES ${name})
 endfunction()
 
-# Links every module into an executable whole, so that components registered by static
-# initialisers in any module are always present.
-function(dd_link_modules target scope)
+# Links every module's objects into an executable (or, for an object library, takes their
+# include paths and dependencies).
+function(dd_link_modules target)
   get_property(modules GLOBAL PROPERTY DD_MODULES)
-  string(REPLACE ";" "," module_list "${modules}")
-  target_link_libraries(${target} ${scope} "$<LINK_LIBRARY:WHOLE_ARCHIVE,${module_list}>")
+  target_link_libraries(${target} PRIVATE ${modules})
 endfunction()

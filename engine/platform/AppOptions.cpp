@@ -1,0 +1,66 @@
+#include "engine/platform/AppOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace engine {
+namespace {
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+}  // namespace
+
+std::string AppOptions::Usage() {
+  return "options: --headless  --frames N  --data-dir DIR  --seed N  --scene NAME  --content DIR  --network on|off";
+}
+
+std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, std::string& error) {
+  AppOptions o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view flag = argv[i];
+    auto value = [&](std::string_view& out) {
+      if (i + 1 >= argc) {
+        error = std::string(flag) + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string_view v;
+    if (flag == "--headless") {
+      o.headless = true;
+    } else if (flag == "--frames") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, o.frames) || o.frames < 0) {
+        error = "--frames needs a whole number of frames, got '" + std::string(v) + "'";
+        return std::nullopt;
+      }
+    } else if (flag == "--seed") {
+      if (!value(v)) return std::nullopt;
+      uint64_t seed = 0;
+      if (!ParseNumber(v, seed)) {
+        error = "--seed needs a non-negative whole number, got '" + std::string(v) + "'";
+        return std::nullopt;
+      }
+      o.seed = seed;
+    } else if (flag == "--data-dir" || flag == "--scene" || flag == "--content") {
+      if (!value(v)) return std::nullopt;
+      (flag == "--data-dir" ? o.dataDir : flag == "--scene" ? o.scene : o.contentDir) = std::string(v);
+    } else if (flag == "--network") {
+      if (!value(v)) return std::nullopt;
+      if (v != "on" && v != "off") {
+        error = "--network takes on or off";
+        return std::nullopt;
+      }
+      o.network = v == "on";
+    } else {
+      o.extra.emplace_back(flag);
+    }
+  }
+  return o;
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/platform/Application.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+struct State {
+  std::optional<bool> networkOverride;
+  std::vector<std::string> opened;
+  std::function<bool(const std::string&)> opener;
+  std::string dataPath;
+  std::string packageId;
+};
+State& S() {
+  static State s;
+  return s;
+}
+
+bool HasUsableInterface() {
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return false;
+  bool found = false;
+  for (ifaddrs* a = list; a && !found; a = a->ifa_next) {
+    if (!a->ifa_addr) continue;
+    const bool up = (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) && !(a->ifa_flags & IFF_LOOPBACK);
+    const int family = a->ifa_addr->sa_family;
+    found = up && (family == AF_INET || family == AF_INET6);
+  }
+  freeifaddrs(list);
+  return found;
+}
+
+bool IsOpenableScheme(const std::string& url) {
+  for (const char* scheme : {"https://", "http://", "mailto:"})
+    if (url.rfind(scheme, 0) == 0 && url.size() > std::char_traits<char>::length(scheme)) return true;
+  return false;
+}
+}  // namespace
+
+bool Application::IsDevelopmentBuild() {
+#ifdef DD_DEVELOPMENT_BUILD
+  return true;
+#else
+  return false;
+#endif
+}
+
+std::string Application::Version() { return DD_VERSION; }
+
+std::string Application::PlatformName() {
+#if defined(__ANDROID__)
+  return "Android";
+#elif defined(__EMSCRIPTEN__)
+  return "WebGL";
+#elif defined(__linux__)
+  return "Linux";
+#else
+  return "Unknown";
+#endif
+}
+
+const std::string& Application::PackageId() { return S().packageId; }
+void Application::SetPackageId(std::string id) { S().packageId = std::move(id); }
+
+NetworkReachability Application::InternetReachability() {
+  const bool reachable = S().networkOverride.value_or(HasUsableInterface());
+  return reachable ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+}
+
+void Application::SetNetworkOverride(std::optional<bool> reachable) { S().networkOverride = reachable; }
+
+bool Application::OpenURL(const std::string& url) {
+  if (!IsOpenableScheme(url)) {
+    Log::Warning("refusing to open '" + url + "': only http, https and mailto addresses are opened");
+    return false;
+  }
+  S().opened.push_back(url);
+  return S().opener ? S().opener(url) : false;
+}
+
+const std::vector<std::string>& Application::OpenedURLs() { return S().opened; }
+void Application::SetURLOpener(std::function<bool(const std::string&)> opener) { S().opener = std::move(opener); }
+
+void Application::Quit() {
+  if (Engine* e = Engine::Current()) e->RequestQuit();
+}
+
+const std::string& Application::DataPath() { return S().dataPath; }
+void Application::SetDataPath(std::string path) { S().dataPath = std::move(path); }
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// What the game may ask of the device: build kind, version, platform, network, opening web
+// pages, quitting. Opening a URL never passes through a shell; every URL asked for is recorded
+// (tests read the record) and handed to the platform's opener when there is one.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+
+class Application {
+ public:
+  static bool IsDevelopmentBuild();
+  static std::string Version();
+  static std::string PlatformName();
+  static const std::string& PackageId();
+  static void SetPackageId(std::string id);
+
+  // A real check (an interface that is up, running, not loopback, with an address), unless a
+  // setting overrides it.
+  static NetworkReachability InternetReachability();
+  static void SetNetworkOverride(std::optional<bool> reachable);
+
+  // Only http, https and mailto addresses are opened; returns whether it was handed on.
+  static bool OpenURL(const std::string& url);
+  static const std::vector<std::string>& OpenedURLs();
+  static void SetURLOpener(std::function<bool(const std::string&)> opener);
+
+  static void Quit();
+  static const std::string& DataPath();
+  static void SetDataPath(std::string path);
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// The part of the platform that differs between a window, an offscreen GL context and no
+// display at all. The app calls BeginFrame, runs the engine's frame, then EndFrame.
+namespace engine {
+
+class PlatformEvents {
+ public:
+  virtual ~PlatformEvents() = default;
+  virtual void OnFocusChanged(bool hasFocus) = 0;
+  virtual void OnPauseChanged(bool paused) = 0;
+  virtual void OnQuitRequested() = 0;
+};
+
+class PlatformBackend {
+ public:
+  virtual ~PlatformBackend() = default;
+  // Feeds this frame's input and window events; returns the real seconds since the last frame.
+  virtual double BeginFrame(PlatformEvents& events) = 0;
+  virtual void EndFrame() {}
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+// The typed front of the stored preferences, and the one table of every stored key.
+//
+// Global keeps no copy of any stored value: every read goes to the store and every write goes
+// straight to it. A flag is an integer written as 1 or 0 and read as true only when it is
+// exactly 1 (a car type's unlock flag reads any non-zero value as unlocked). Money is stored as
+// its plain decimal text.
+#include <memory>
+#include <string>
+
+#include "game/session/BigInteger.h"
+#include "game/session/PropCfg1Data.h"
+#include "game/session/PropCfg2Data.h"
+
+class Global {
+ public:
+  // Keys that their owners read and write directly.
+  static constexpr const char* kIsSoundOn = "IsSoundOn";
+  static constexpr const char* kIsVibrateOn = "IsVibrateOn";
+  static constexpr const char* kIsPersonalizedExcitingAdOn = "IsPersonalizedExcitingAdOn";
+  static constexpr const char* kIsAcceptGDPR = "IsAcceptGDPR";
+  static constexpr const char* kGameCount = "GameCount";
+  static constexpr const char* kGameFirst = "GameFirst";
+  static constexpr const char* kGameInCount = "GameInCount";
+  static constexpr const char* kTotalMoney = "TotalMoney";
+  static constexpr const char* kCarName = "CarName";
+  static constexpr const char* kCarTypeName = "CarTypeName";
+  static constexpr const char* kCurUserLevel = "CurUserLevel";
+  static constexpr const char* kBonusStage = "BonusStage";
+  static constexpr const char* kPriceIndex = "PriceIndex";
+  static constexpr const char* kFirstGarage = "FirstGarage";
+  static constexpr const char* kRegTime = "reg_time";
+  static constexpr const char* kRegVersion = "reg_version";
+  static constexpr const char* kDefaultCar = "Car01";
+  static constexpr int kPropCount = 4;  // prop ids are 1 to 4
+
+  static Global& Instance();
+
+  std::unique_ptr<PropCfg1Data> data1;  // null until LoadConfig
+  std::unique_ptr<PropCfg2Data> data2;
+
+  bool IsSoundOn() const;
+  void SetIsSoundOn(bool on);
+  bool IsVibrateOn() const;
+  void SetIsVibrateOn(bool on);
+  bool IsPersonalizedExcitingAdOn() const;
+  void SetIsPersonalizedExcitingAdOn(bool on);
+  bool IsAcceptGDPR() const;
+  void SetIsAcceptGDPR(bool accepted);
+  // "UnlockProp1" ... "UnlockProp4" and "UsedProp1" ... "UsedProp4"; other ids read false.
+  bool UnlockProp(int propId) const;
+  void SetUnlockProp(int propId, bool unlocked);
+  bool UsedProp(int propId) const;
+  void SetUsedProp(int propId, bool used);
+
+  int GameCount() const;
+  void SetGameCount(int count);
+  int GameFirst() const;
+  void SetGameFirst(int value);
+  int GameInCount() const;
+  void SetGameInCount(int count);
+
+  // "99999" when the store has none in a development build, "0" otherwise.
+  BigInteger TotalMoney() const;
+  void SetTotalMoney(const BigInteger& money);
+
+  std::string GameCarName() const;
+  void SetGameCarName(const std::string& name);
+  std::string GameCarTypeName() const;
+  void SetGameCarTypeName(const std::string& name);
+
+  int GetPropCount(int propid) const;
+  void SetPropCount(int propid, int count);
+
+  bool IsUnlockCarType(const std::string& carType) const;
+  void SaveUnlockCarType(const std::string& carType);
+  std::string GetUnlockCarName(const std::string& carType) const;
+  void SaveUnlockCarName(const std::string& carType, const std::string& carName);
+  int GetUnlockCarTypeIndex(const std::string& carType) const;
+  void SaveUnlockCarTypeIndex(const std::string& carType, int _TypeIndex);
+
+  // Reads "Config/PropCfg1" and "Config/PropCfg2" into data1 and data2.
+  void LoadConfig();
+  // Erases every stored key, then restarts from the start-up scene.
+  void ClearData();
+  void UserURL();
+  void PrivacyURL();
+  // The privacy-policy page for this application, with its query.
+  static std::string PrivacyPolicyAddress();
+
+ private:
+  Global() = default;
+  bool Flag(const std::string& key, bool defaultValue) const;
+  void SetFlag(const std::string& key, bool value);
+};
