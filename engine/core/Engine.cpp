@@ -70,7 +70,6 @@ void Engine::Frame(double realSeconds) {
     s->FlushDestroyed();
   }
   for (auto& hook : endOfFrameHooks_) hook();
-  time_.EndFrame();
   SwitchToPendingScene();
 }
 

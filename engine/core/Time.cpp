@@ -29,6 +29,7 @@ uint64_t Time::FrameCount() { return Current().frameCount_; }
 bool Time::InFixedStep() { return Current().inFixedStep_; }
 
 void Time::BeginFrame(double realSeconds) {
+  ++frameCount_;
   unscaledDelta_ = static_cast<float>(std::clamp(realSeconds, 0.0, static_cast<double>(kMaxFrameTime)));
   delta_ = unscaledDelta_ * timeScale_;
   realNow_ += unscaledDelta_;

@@ -25,6 +25,7 @@ class Time {
   static double TimeSinceSceneLoad();
   static float TimeScale();
   static void SetTimeScale(float scale);
+  // Frames begun so far: 1 during the first frame; between frames, the last frame's number.
   static uint64_t FrameCount();
   static bool InFixedStep();
 
@@ -33,7 +34,6 @@ class Time {
   // Number of fixed steps due this frame; call after BeginFrame.
   int TakeFixedSteps();
   void SetInFixedStep(bool inStep) { inFixedStep_ = inStep; }
-  void EndFrame() { ++frameCount_; }
   void MarkSceneLoaded() { sceneLoadTime_ = now_; }
   static void SetCurrent(Time* time);
 

@@ -77,7 +77,7 @@ TEST_F(LifecycleTest, InactiveObjectWaitsForActivationToAwake) {
   EXPECT_EQ(gLog, (std::vector<std::string>{"a.OnDisable", "b.OnDisable"}));
   gLog.clear();
   root->SetActive(true);  // awake only once; start still pending for b
-  RunFrames(1, 0.01);
+  RunFrames(1, 0.001);    // too short for a physics step
   EXPECT_EQ(gLog, (std::vector<std::string>{"a.OnEnable", "b.OnEnable", "b.Start", "a.Update", "b.Update",
                                             "a.LateUpdate", "b.LateUpdate"}));
 }

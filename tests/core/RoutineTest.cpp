@@ -82,7 +82,7 @@ TEST_F(RoutineTest, EndOfFrameAndNextFrameWaits) {
   std::vector<std::string> log;
   owner->StartRoutine(EndOfFrameProbe(&log));
   RunFrames(2);
-  EXPECT_EQ(log, (std::vector<std::string>{"started", "end of frame 0", "next frame 1"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"started", "end of frame 1", "next frame 2"}));
 }
 
 TEST_F(RoutineTest, RoutineMayStopItselfAndStartOthers) {

@@ -10,6 +10,7 @@
 namespace {
 
 using testing_support::Harness;
+using testing_support::HarnessOptions;
 
 TEST(Global, FreshStoreReadsTheDefaults) {
   Harness h;
@@ -99,7 +100,9 @@ TEST(Global, StoredMoneyThatIsNotAWholeNumberKeepsWhatCanBeTrusted) {
 }
 
 TEST(Global, ClearDataErasesEverythingAndRestartsAtSceneZero) {
-  Harness h({.scene = "Game"});
+  HarnessOptions options;
+  options.scene = "Game";
+  Harness h(options);
   Global& g = Global::Instance();
   g.SetIsSoundOn(false);
   g.SetGameCount(4);
