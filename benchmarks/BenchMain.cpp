@@ -29,7 +29,10 @@ class FigureReporter : public benchmark::BenchmarkReporter {
         std::printf("%s: error %s\n", run.benchmark_name().c_str(), run.error_message.c_str());
         continue;
       }
-      std::printf("%s: %.3f %s\n", run.benchmark_name().c_str(), run.GetAdjustedRealTime(), UnitName(run.time_unit));
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_unit == benchmark::kPercentage)
+        std::printf("%s: %.2f %%\n", run.benchmark_name().c_str(), 100.0 * run.GetAdjustedRealTime());
+      else
+        std::printf("%s: %.3f %s\n", run.benchmark_name().c_str(), run.GetAdjustedRealTime(), UnitName(run.time_unit));
       for (const auto& [name, counter] : run.counters)
         std::printf("%s/%s: %.3f\n", run.benchmark_name().c_str(), name.c_str(), counter.value);
     }
