@@ -30,7 +30,7 @@ class FigureReporter : public benchmark::BenchmarkReporter {
         continue;
       }
       if (run.run_type == Run::RT_Aggregate && run.aggregate_unit == benchmark::kPercentage)
-        std::printf("%s: %.2f %%\n", run.benchmark_name().c_str(), 100.0 * run.GetAdjustedRealTime());
+        std::printf("%s: %.2f %%\n", run.benchmark_name().c_str(), 100.0 * run.real_accumulated_time);
       else
         std::printf("%s: %.3f %s\n", run.benchmark_name().c_str(), run.GetAdjustedRealTime(), UnitName(run.time_unit));
       for (const auto& [name, counter] : run.counters)
