@@ -13,6 +13,7 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
+  asyncLoad_.reset();  // waits for a background read still running
   scene_.reset();
   if (gCurrent == this) {
     gCurrent = nullptr;
@@ -44,7 +45,21 @@ void Engine::LoadScene(int index) {
 
 void Engine::LoadScene(const std::string& name) { pendingScene_ = name; }
 
+std::shared_ptr<SceneLoadOperation> Engine::LoadSceneAsync(int index) {
+  if (index < 0 || static_cast<size_t>(index) >= sceneNames_.size()) {
+    Log::Error("scene index out of range: " + std::to_string(index));
+    return nullptr;
+  }
+  asyncLoad_ = std::make_shared<SceneLoadOperation>(sceneNames_[static_cast<size_t>(index)], preparer_);
+  return asyncLoad_;
+}
+
 void Engine::SwitchToPendingScene() {
+  if (asyncLoad_ && asyncLoad_->Prepared() && asyncLoad_->AllowSceneActivation()) {
+    auto op = std::move(asyncLoad_);
+    if (pendingScene_.empty()) pendingScene_ = op->SceneName();
+    op->MarkDone();
+  }
   if (pendingScene_.empty()) return;
   const std::string name = std::move(pendingScene_);
   pendingScene_.clear();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneLoadOperation.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ class Engine {
   using SceneBuilder = std::function<bool(Scene& scene, const std::string& name)>;
   // Runs around the frame phases that the engine does not own (input before, persistence after).
   using FrameHook = std::function<void()>;
+  // Reads a scene's resources ahead of building it; may run on a worker thread.
+  using ScenePreparer = std::function<void(const std::string& name)>;
 
   Engine();
   ~Engine();
@@ -33,11 +36,15 @@ class Engine {
   void SetSceneList(std::vector<std::string> names) { sceneNames_ = std::move(names); }
   const std::vector<std::string>& SceneList() const { return sceneNames_; }
   void SetSceneBuilder(SceneBuilder builder) { builder_ = std::move(builder); }
+  void SetScenePreparer(ScenePreparer preparer) { preparer_ = std::move(preparer); }
   // Loads at once (start-up and tests); false when the scene does not exist.
   bool LoadSceneNow(const std::string& name);
   // Loads at the end of the current frame.
   void LoadScene(int index);
   void LoadScene(const std::string& name);
+  // Starts reading a scene in the background; it replaces the current scene at the end of the
+  // first frame in which it is ready and its activation is allowed. Null for a bad index.
+  std::shared_ptr<SceneLoadOperation> LoadSceneAsync(int index);
 
   // One frame; `realSeconds` is the real time since the previous frame.
   void Frame(double realSeconds);
@@ -56,7 +63,9 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   std::vector<std::string> sceneNames_;
   SceneBuilder builder_;
+  ScenePreparer preparer_;
   std::string pendingScene_;
+  std::shared_ptr<SceneLoadOperation> asyncLoad_;
   std::vector<FrameHook> endOfFrameHooks_;
   bool quitRequested_ = false;
 };

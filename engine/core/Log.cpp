@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <map>
+#include <mutex>
 
 namespace engine {
 namespace {
 struct LogState {
+  std::recursive_mutex lock;  // scene loading may log from its thread
   std::map<int, Log::Sink> sinks;
   int nextId = 1;
 #ifdef DD_DEVELOPMENT_BUILD
@@ -34,6 +36,7 @@ void Log::Error(std::string_view m) { Write(LogLevel::Error, m); }
 
 void Log::Write(LogLevel level, std::string_view message) {
   auto& s = State();
+  std::lock_guard guard(s.lock);
   const std::string line(message);
   if (s.echo || level != LogLevel::Info) std::fprintf(stderr, "[%s] %s\n", Prefix(level), line.c_str());
   for (auto& [id, sink] : s.sinks) sink(level, line);
@@ -41,11 +44,15 @@ void Log::Write(LogLevel level, std::string_view message) {
 
 int Log::AddSink(Sink sink) {
   auto& s = State();
+  std::lock_guard guard(s.lock);
   s.sinks.emplace(s.nextId, std::move(sink));
   return s.nextId++;
 }
 
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
+void Log::RemoveSink(int id) {
+  std::lock_guard guard(State().lock);
+  State().sinks.erase(id);
+}
 void Log::SetEchoToStderr(bool echo) { State().echo = echo; }
 
 }  // namespace engine

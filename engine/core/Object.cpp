@@ -1,10 +1,13 @@
 #include "engine/core/Object.h"
 
+#include <atomic>
+
 namespace engine {
 namespace {
+// Templates may be built on a scene-loading thread, so ids are handed out atomically.
 uint64_t NextId() {
-  static uint64_t next = 1;
-  return next++;
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
 }
 }  // namespace
 

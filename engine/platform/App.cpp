@@ -50,6 +50,7 @@ bool App::Init(const AppConfig& config, const AppOptions& options) {
   frameLimit_ = options.frames;
 
   engine_->SetSceneList(config.scenes);
+  engine_->SetScenePreparer([](const std::string& name) { Resources::Load("Scenes/" + name); });
   engine_->SetSceneBuilder([](Scene& scene, const std::string& name) {
     auto t = Resources::Load("Scenes/" + name);
     if (!t) return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <unordered_map>
@@ -15,6 +16,9 @@ namespace engine {
 namespace {
 
 struct State {
+  // Scene loads may read resources on a worker thread; one lock covers the cache and the
+  // error list. It is recursive because templates load the templates they contain.
+  std::recursive_mutex lock;
   std::vector<std::filesystem::path> roots;
   bool strict = false;
   std::unordered_map<std::type_index, Resources::AnyLoader*> loaders;
@@ -76,6 +80,7 @@ void RegisterBuiltIns() {
 }  // namespace
 
 void Resources::SetRoots(std::vector<std::filesystem::path> roots) {
+  std::lock_guard guard(S().lock);
   S().roots = std::move(roots);
   ClearCache();
 }
@@ -84,6 +89,7 @@ void Resources::SetStrict(bool strict) { S().strict = strict; }
 bool Resources::Strict() { return S().strict; }
 
 void Resources::RegisterErased(std::type_index type, AnyLoader loader) {
+  std::lock_guard guard(S().lock);
   RegisterBuiltIns();
   auto& s = S();
   s.loaderStore.push_back(std::make_unique<AnyLoader>(std::move(loader)));
@@ -115,6 +121,7 @@ std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file
 }
 
 std::shared_ptr<const void> Resources::GetErased(std::type_index type, std::string_view path) {
+  std::lock_guard guard(S().lock);
   RegisterBuiltIns();
   auto& s = S();
   const auto key = std::make_pair(type, std::string(path));
@@ -170,6 +177,7 @@ std::vector<std::shared_ptr<const Template>> Resources::LoadAll(std::string_view
 }
 
 void Resources::ReportError(const ContentError& error) {
+  std::lock_guard guard(S().lock);
   S().errors.push_back(error);
 #ifdef DD_DEVELOPMENT_BUILD
   Log::Error(error.Describe());
@@ -177,7 +185,13 @@ void Resources::ReportError(const ContentError& error) {
 }
 
 const std::vector<ContentError>& Resources::Errors() { return S().errors; }
-void Resources::ClearErrors() { S().errors.clear(); }
-void Resources::ClearCache() { S().cache.clear(); }
+void Resources::ClearErrors() {
+  std::lock_guard guard(S().lock);
+  S().errors.clear();
+}
+void Resources::ClearCache() {
+  std::lock_guard guard(S().lock);
+  S().cache.clear();
+}
 
 }  // namespace engine

@@ -7,6 +7,10 @@
 // (meshes, clips, sounds, ...). Content errors are collected with file, JSON pointer and
 // message, logged in development builds, and in strict mode (tests, the validator) they make
 // the load fail; in play the broken piece is skipped.
+//
+// Loading is safe from a background thread (scene loads run on one where threads exist), so a
+// loader must not touch the GL context or the audio device: it reads and decodes, and the
+// renderer or mixer uploads on first use.
 #include <filesystem>
 #include <functional>
 #include <memory>

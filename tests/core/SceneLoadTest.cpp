@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Engine.h"
+
+using namespace engine;
+
+TEST(SceneLoad, BackgroundLoadWaitsForActivation) {
+  Engine engine;
+  engine.SetSceneList({"Splash", "Game"});
+  std::atomic<bool> release{false};
+  std::atomic<int> preparedOnMain{0};
+  const auto mainThread = std::this_thread::get_id();
+  engine.SetScenePreparer([&](const std::string&) {
+    if (std::this_thread::get_id() == mainThread) ++preparedOnMain;
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  });
+  engine.SetSceneBuilder([](Scene&, const std::string&) { return true; });
+  engine.LoadSceneNow("Splash");
+
+  auto op = engine.LoadSceneAsync(1);
+  ASSERT_TRUE(op);
+  op->SetAllowSceneActivation(false);
+  engine.Frame(0.1);  // the main loop keeps running while the worker reads
+  EXPECT_FLOAT_EQ(op->Progress(), 0.0f);
+  release = true;
+  while (op->Progress() < 0.9f) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  engine.Frame(0.1);
+  EXPECT_EQ(engine.GetActiveScene()->Name(), "Splash") << "held back until activation is allowed";
+  op->SetAllowSceneActivation(true);
+  engine.Frame(0.1);
+  EXPECT_EQ(engine.GetActiveScene()->Name(), "Game");
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_FLOAT_EQ(op->Progress(), 1.0f);
+  EXPECT_EQ(preparedOnMain, 0);
+  EXPECT_FALSE(engine.LoadSceneAsync(7));
+}
