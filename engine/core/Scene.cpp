@@ -84,26 +84,23 @@ void Scene::SetSceneRecursive(GameObject& o) {
 }
 
 GameObject* Scene::Instantiate(const GameObject& original, Transform* parent) {
-  auto copy = CloneDetached(original);
-  SetSceneRecursive(*copy);
-  copy->RefreshActiveInHierarchy(false);
-  GameObject* raw = copy.get();
-  if (parent) parent->AdoptChild(std::move(copy));
-  else roots_.push_back(std::move(copy));
-  const bool parentActive = !parent || parent->gameObject().activeInHierarchy_;
-  if (raw->activeSelf_ && parentActive) Activate(*raw);
-  return raw;
+  return AttachCopy(CloneDetached(original), parent, nullptr, nullptr);
 }
 
 GameObject* Scene::Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
                                Transform* parent) {
-  auto copy = CloneDetached(original);
+  return AttachCopy(CloneDetached(original), parent, &position, &rotation);
+}
+
+GameObject* Scene::AttachCopy(std::unique_ptr<GameObject> copy, Transform* parent, const glm::vec3* position,
+                              const glm::quat* rotation) {
   SetSceneRecursive(*copy);
   copy->RefreshActiveInHierarchy(false);
   GameObject* raw = copy.get();
   if (parent) parent->AdoptChild(std::move(copy));
   else roots_.push_back(std::move(copy));
-  raw->transform().SetPositionAndRotation(position, rotation);
+  if (position && rotation) raw->transform().SetPositionAndRotation(*position, *rotation);
+  // Awake sees the final pose and parent.
   const bool parentActive = !parent || parent->gameObject().activeInHierarchy_;
   if (raw->activeSelf_ && parentActive) Activate(*raw);
   return raw;

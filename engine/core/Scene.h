@@ -96,6 +96,8 @@ class Scene {
   void CallList(List list, void (Component::*method)());
   std::vector<std::unique_ptr<GameObject>>& RootList() { return roots_; }
   void SetSceneRecursive(GameObject& o);
+  GameObject* AttachCopy(std::unique_ptr<GameObject> copy, Transform* parent, const glm::vec3* position,
+                         const glm::quat* rotation);
   static void MarkDestroying(GameObject& root);
 
   std::string name_;

@@ -46,13 +46,17 @@ bool IsSafeResourcePath(std::string_view path) {
   return true;
 }
 
+std::optional<std::string> ReadOrReport(const std::string& path, const std::filesystem::path& file,
+                                        std::vector<ContentError>& errors) {
+  auto text = Resources::ReadFile(file);
+  if (!text) errors.push_back({path, "", "cannot read file"});
+  return text;
+}
+
 std::shared_ptr<const void> LoadTemplateFile(const std::string& path, const std::filesystem::path& file,
                                              std::vector<ContentError>& errors) {
-  auto text = Resources::ReadFile(file);
-  if (!text) {
-    errors.push_back({path, "", "cannot read file"});
-    return nullptr;
-  }
+  auto text = ReadOrReport(path, file, errors);
+  if (!text) return nullptr;
   auto root = TemplateBuilder::Build(path, *text, errors);
   if (!root) return nullptr;
   return std::make_shared<const Template>(path, std::move(root));
@@ -60,11 +64,8 @@ std::shared_ptr<const void> LoadTemplateFile(const std::string& path, const std:
 
 std::shared_ptr<const void> LoadTextFile(const std::string& path, const std::filesystem::path& file,
                                          std::vector<ContentError>& errors) {
-  auto text = Resources::ReadFile(file);
-  if (!text) {
-    errors.push_back({path, "", "cannot read file"});
-    return nullptr;
-  }
+  auto text = ReadOrReport(path, file, errors);
+  if (!text) return nullptr;
   return std::make_shared<const std::string>(std::move(*text));
 }
 
