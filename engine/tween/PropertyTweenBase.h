@@ -13,13 +13,13 @@ class PropertyTweenBase : public Tweener {
   void SetEase(EaseType ease) { ease_ = ease; }
   // Read when the tween starts.
   void SetRelative(bool relative) { relative_ = relative; }
-  float LoopDuration() const override { return duration_; }
+  double LoopDuration() const override { return duration_; }
 
  protected:
   bool IsRelative() const { return relative_; }
   // Shows the value at eased progress (0 the start value, 1 the end value).
   virtual void Apply(float progress) = 0;
-  void Render(float playhead) final;
+  void Render(double playhead) final;
 
  private:
   float duration_;

@@ -26,24 +26,25 @@ void Tweener::SetLoops(int count, LoopType type) {
   loopType_ = type;
 }
 
-float Tweener::TotalDuration() const {
-  const float loop = LoopDuration();
+double Tweener::TotalDuration() const {
+  const double loop = LoopDuration();
   if (loop <= 0) return delay_;
-  if (loops_ < 0) return std::numeric_limits<float>::infinity();
-  return delay_ + loop * static_cast<float>(loops_);
+  if (loops_ < 0) return std::numeric_limits<double>::infinity();
+  return delay_ + loop * loops_;
 }
 
 void Tweener::Advance(float dt) {
-  if (!paused_) Goto(elapsed_ + dt);
+  if (dt > 0 || !started_) Goto(elapsed_ + dt);
 }
 
-void Tweener::Goto(float time) {
+void Tweener::Goto(double time) {
   if (stopped_) return;
   if (!TargetAlive()) {
     Stop();
     return;
   }
-  time = std::clamp(time, 0.0f, TotalDuration());
+  const double total = TotalDuration();
+  time = time >= total - kDueMargin ? total : std::max(time, 0.0);
   if (time < elapsed_) JumpBack(time);
   else PlayForward(time);
   if (stopped_ || !started_) return;
@@ -52,19 +53,18 @@ void Tweener::Goto(float time) {
     update();
     if (stopped_) return;
   }
-  if (!completed_ && time >= TotalDuration()) ReachEnd();
-  else WrapEndlessTime();
+  if (!completed_ && time >= total) ReachEnd();
 }
 
-void Tweener::PlayForward(float time) {
-  const float from = elapsed_;
+void Tweener::PlayForward(double time) {
+  const double from = elapsed_;
   elapsed_ = time;
   if (time < delay_) return;
   if (!started_) {
     started_ = true;
     Begin();
   }
-  const Position a = PositionAt(std::max(from, delay_));
+  const Position a = PositionAt(std::max<double>(from, delay_));
   const Position b = PositionAt(time);
   // Every pass in between plays out, so a sequence sees each of its loops.
   for (int loop = a.loop; loop <= b.loop && !stopped_; ++loop) {
@@ -73,38 +73,33 @@ void Tweener::PlayForward(float time) {
   }
 }
 
-void Tweener::JumpBack(float time) {
+void Tweener::JumpBack(double time) {
   elapsed_ = time;
   completed_ = false;
   if (!started_) return;
-  const Position p = PositionAt(std::max(time, delay_));
+  const Position p = PositionAt(std::max<double>(time, delay_));
   RenderLoop(p.loop, p.time);
 }
 
-Tweener::Position Tweener::PositionAt(float time) const {
-  const float loop = LoopDuration();
-  const float local = time - delay_;
+void Tweener::RenderLoop(int loop, double time) {
+  Render(IsBackwardLoop(loop) ? LoopDuration() - time : time);
+}
+
+Tweener::Position Tweener::PositionAt(double time) const {
+  const double loop = LoopDuration();
+  const double local = time - delay_;
   if (loop <= 0 || local <= 0) return {0, 0};
   // A time on a loop boundary belongs to the end of the earlier loop.
   int index = static_cast<int>(std::ceil(local / loop)) - 1;
   if (loops_ > 0) index = std::min(index, loops_ - 1);
   index = std::max(index, 0);
-  return {index, std::clamp(local - static_cast<float>(index) * loop, 0.0f, loop)};
+  return {index, std::clamp(local - index * loop, 0.0, loop)};
 }
 
-void Tweener::WrapEndlessTime() {
-  // Keeps an endless tweener's clock small so float precision holds up over a long session;
-  // whole pairs of loops are dropped so a yoyo keeps its direction.
-  const float pair = 2 * LoopDuration();
-  if (loops_ >= 0 || pair <= 0) return;
-  const int pairs = static_cast<int>(std::ceil((elapsed_ - delay_) / pair)) - 1;
-  if (pairs >= 1) elapsed_ -= static_cast<float>(pairs) * pair;
-}
-
-float Tweener::EndOfCurrentPass() const {
-  const Position p = PositionAt(std::max(elapsed_, delay_));
+double Tweener::EndOfCurrentPass() const {
+  const Position p = PositionAt(std::max<double>(elapsed_, delay_));
   const int last = IsBackwardLoop(p.loop) ? p.loop + 1 : p.loop;  // rest at the end, not the start
-  return delay_ + static_cast<float>(last + 1) * LoopDuration();
+  return delay_ + (last + 1) * LoopDuration();
 }
 
 void Tweener::ReachEnd() {

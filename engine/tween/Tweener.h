@@ -8,7 +8,8 @@
 // parent sequence rewinding) jumps straight to the state at t.
 //
 // Top-level tweeners are advanced by their scene's TweenSystem; a tweener inside a sequence is
-// driven by that sequence instead. Game code never holds a Tweener, only a TweenHandle.
+// driven by that sequence instead. Game code never holds a Tweener, only a TweenHandle or a
+// SequenceHandle.
 #include <functional>
 
 #include "engine/core/Handle.h"
@@ -46,16 +47,20 @@ class Tweener {
   bool IsEndless() const { return loops_ < 0 && LoopDuration() > 0; }
   // Has passed its delay at least once (start values are captured).
   bool HasStarted() const { return started_; }
-  float Elapsed() const { return elapsed_; }
+  double Elapsed() const { return elapsed_; }
   // Delay plus all loops; infinite when endless.
-  float TotalDuration() const;
+  double TotalDuration() const;
   // Seconds of one pass.
-  virtual float LoopDuration() const = 0;
+  virtual double LoopDuration() const = 0;
 
-  // Top level: moves time on by dt (nothing while paused).
+  // Top level: moves time on by dt (the system leaves paused ones alone). A clock standing
+  // still (time scale 0) leaves a started tweener alone too, so it stops writing its value.
   void Advance(float dt);
-  // Renders the state at `time` (clamped to [0, TotalDuration()]).
-  void Goto(float time);
+  // Renders the state at `time` (clamped to [0, TotalDuration()]). Times are kept in doubles, as
+  // the game clock is, and a time within kDueMargin of the end counts as the end, so that a
+  // 1 s tween is done after 60 frames of 1/60 s whatever the rounding of each frame's time.
+  void Goto(double time);
+  static constexpr double kDueMargin = 1e-6;
   // Stops for good. With `complete`, first jumps to the final state and calls OnComplete (an
   // endless tweener finishes its current pass so it rests at the end). A destroyed target
   // stops it quietly either way.
@@ -69,7 +74,7 @@ class Tweener {
   // Once, when the delay has first passed: capture start values.
   virtual void Begin() = 0;
   // Shows the state at `playhead` seconds into one pass (0..LoopDuration()).
-  virtual void Render(float playhead) = 0;
+  virtual void Render(double playhead) = 0;
   // After the tweener stopped (sequences stop their children).
   virtual void OnStopped() {}
   bool Targets(const Object& target) const;
@@ -77,17 +82,16 @@ class Tweener {
  private:
   struct Position {
     int loop;
-    float time;  // into the loop, (0, LoopDuration()] once past the delay
+    double time;  // into the loop, (0, LoopDuration()] once past the delay
   };
 
   bool TargetAlive() const { return target_.IsAlive(); }
-  Position PositionAt(float time) const;
+  Position PositionAt(double time) const;
   bool IsBackwardLoop(int loop) const { return loopType_ == LoopType::Yoyo && loop % 2 == 1; }
-  void RenderLoop(int loop, float time) { Render(IsBackwardLoop(loop) ? LoopDuration() - time : time); }
-  void PlayForward(float time);
-  void JumpBack(float time);
-  void WrapEndlessTime();
-  float EndOfCurrentPass() const;
+  void RenderLoop(int loop, double time);
+  void PlayForward(double time);
+  void JumpBack(double time);
+  double EndOfCurrentPass() const;
   void ReachEnd();
   void Stop();
 
@@ -95,7 +99,7 @@ class Tweener {
   std::function<void()> onComplete_;
   std::function<void()> onUpdate_;
   float delay_ = 0;
-  float elapsed_ = 0;
+  double elapsed_ = 0;
   int loops_ = 1;
   LoopType loopType_ = LoopType::Restart;
   bool unscaled_ = false;
