@@ -25,6 +25,10 @@ Engine* Engine::Current() { return gCurrent; }
 Scene* Engine::ActiveScene() { return gCurrent ? gCurrent->scene_.get() : nullptr; }
 
 bool Engine::LoadSceneNow(const std::string& name) {
+  if (inFrame_) {
+    pendingScene_ = name;
+    return true;
+  }
   scene_.reset();  // the old scene's objects get OnDisable and OnDestroy first
   scene_ = std::make_unique<Scene>(name);
   time_.MarkSceneLoaded();
@@ -68,6 +72,7 @@ void Engine::SwitchToPendingScene() {
 
 void Engine::Frame(double realSeconds) {
   time_.BeginFrame(realSeconds);
+  inFrame_ = true;
   if (Scene* s = scene_.get()) {
     s->RunStarts();
     for (int steps = time_.TakeFixedSteps(); steps > 0; --steps) {
@@ -85,6 +90,7 @@ void Engine::Frame(double realSeconds) {
     s->FlushDestroyed();
   }
   for (auto& hook : endOfFrameHooks_) hook();
+  inFrame_ = false;
   SwitchToPendingScene();
 }
 

@@ -37,7 +37,9 @@ class Engine {
   const std::vector<std::string>& SceneList() const { return sceneNames_; }
   void SetSceneBuilder(SceneBuilder builder) { builder_ = std::move(builder); }
   void SetScenePreparer(ScenePreparer preparer) { preparer_ = std::move(preparer); }
-  // Loads at once (start-up and tests); false when the scene does not exist.
+  // Loads at once (start-up and tests); false when the scene does not exist. Asked for during a
+  // frame, it waits for the end of that frame like LoadScene (the frame is still running on the
+  // old scene).
   bool LoadSceneNow(const std::string& name);
   // Loads at the end of the current frame.
   void LoadScene(int index);
@@ -68,6 +70,7 @@ class Engine {
   std::shared_ptr<SceneLoadOperation> asyncLoad_;
   std::vector<FrameHook> endOfFrameHooks_;
   bool quitRequested_ = false;
+  bool inFrame_ = false;
 };
 
 }  // namespace engine

@@ -38,3 +38,22 @@ TEST(SceneLoad, BackgroundLoadWaitsForActivation) {
   EXPECT_EQ(preparedOnMain, 0);
   EXPECT_FALSE(engine.LoadSceneAsync(7));
 }
+
+namespace {
+class SceneSwitcher : public Component {
+ public:
+  void Update() override { Engine::Current()->LoadSceneNow("Other"); }
+  void LateUpdate() override { lateUpdates++; }
+  static inline int lateUpdates = 0;
+};
+}  // namespace
+
+TEST(SceneLoad, LoadingAtOnceDuringAFrameWaitsForTheFrameToEnd) {
+  Engine engine;
+  engine.SetSceneBuilder([](Scene&, const std::string&) { return true; });
+  engine.LoadSceneNow("First");
+  engine.GetActiveScene()->CreateObject("switcher")->AddComponent<SceneSwitcher>();
+  engine.Frame(0.01);
+  EXPECT_EQ(SceneSwitcher::lateUpdates, 1) << "the frame finished on the old scene";
+  EXPECT_EQ(engine.GetActiveScene()->Name(), "Other");
+}
