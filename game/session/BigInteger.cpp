@@ -1,3 +1,8 @@
+// GCC 12 at -O2 reports a false -Wrestrict inside the big-integer text conversion (libstdc++'s
+// string copy inlined into Boost); nothing in this file copies overlapping memory.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 #include "game/session/BigInteger.h"
 
 #include <cctype>
