@@ -11,6 +11,8 @@ PACKAGES=(
   libboost-dev libstb-dev libfreetype-dev libtinygltf-dev libimgui-dev fonts-dejavu-core
   # GL without a display (SDL offscreen driver) and the null audio device
   libgl1-mesa-dri libegl1 libegl-mesa0 libopenal1
+  # content tools: the spoken praise clips of the sound maker
+  espeak-ng
 )
 
 missing=()

@@ -1,0 +1,156 @@
+#include "tools/spritemaker/IconSprites.h"
+
+#include <vector>
+
+#include "tools/spritemaker/SpriteBook.h"
+#include "tools/spritemaker/Style.h"
+
+namespace spritemaker {
+
+namespace {
+
+const glm::vec4 kWhite(1, 1, 1, 1);
+const glm::vec4 kGold = Paint::Hex(0xFFC21A);
+
+void DrawCoin(Canvas& c) {
+  const glm::vec2 centre(48, 44);
+  Style::Chunky(c, Shape::Circle(centre, 36), kGold, {.outline = 5, .lip = 6, .gloss = false});
+  const glm::vec2 face = centre - glm::vec2(0, 3);
+  c.Fill(Shape::Circle(face, 26).Outline(4), Paint::Shade(kGold, -0.2f));
+  const Shape star = Shape::Star(face, 16, 7, 5).Offset(1);
+  c.Fill(star.Translate({0, 2}), Paint::Shade(kGold, -0.35f));
+  c.Fill(star, Paint::Shade(kGold, 0.55f));
+  c.Fill(Shape::Ellipse({30, 26}, {5, 9}).Rotate(-40, {30, 26}), glm::vec4(1, 1, 1, 0.75f));
+  c.Fill(Shape::Star({75, 15}, 9, 2.5f, 4), kWhite);
+}
+
+void DrawClownHead(Canvas& c) {
+  const ChunkyLook puff{.outline = 4, .lip = 3, .gloss = false};
+  const struct {
+    glm::vec2 at;
+    float r;
+    uint32_t colour;
+  } puffs[] = {{{25, 66}, 15, 0xFF4B4B},  {{21, 89}, 14, 0xFF9F1C},  {{30, 110}, 13, 0xFFD93B},
+               {{103, 66}, 15, 0x3FA9FF}, {{107, 89}, 14, 0x3BD94F}, {{98, 110}, 13, 0xA259FF}};
+  for (const auto& p : puffs) Style::Chunky(c, Shape::Circle(p.at, p.r), Paint::Hex(p.colour), puff);
+  Style::Chunky(c, Shape::Circle({64, 82}, 38), kWhite, {.outline = 5, .lip = 4, .gloss = false});
+  // Hat with its pompom.
+  Style::Chunky(c, Shape::Polygon({{44, 50}, {84, 50}, {66, 14}}).Offset(2), Paint::Hex(0xA259FF),
+                {.outline = 4, .lip = 4});
+  Style::Chunky(c, Shape::Circle({66, 15}, 7), Paint::Hex(0xFFD93B), puff);
+  // Eyes with arched brows, rosy cheeks, the red nose and a wide smile.
+  for (float x : {50.0f, 78.0f}) {
+    c.Fill(Shape::Ellipse({x, 74}, {5, 7}), Style::Ink());
+    c.Fill(Shape::Circle({x + 1.5f, 71.5f}, 1.8f), kWhite);
+    c.Fill(Shape::Arc({x, 72}, 10, 50, 130, 3.5f), Style::Ink());
+    c.Fill(Shape::Circle({x < 64 ? x - 8 : x + 8, 92}, 6), Paint::Hex(0xFF7FA8, 0.55f));
+  }
+  Style::Inked(c, Shape::Arc({64, 88}, 19, 205, 335, 7), Paint::Hex(0xE8283A), 2.5f);
+  Style::Chunky(c, Shape::Circle({64, 86}, 10), Paint::Hex(0xFF3B3B), {.outline = 3, .lip = 2});
+}
+
+void DrawLock(Canvas& c) {
+  const Shape shackle = Shape::Arc({56, 48}, 22, 0, 180, 12) | Shape::Capsule({34, 48}, {34, 64}, 12) |
+                        Shape::Capsule({78, 48}, {78, 64}, 12);
+  Style::Chunky(c, shackle, Paint::Hex(0xC3CCDA), {.outline = 5, .lip = 0, .shadow = false});
+  Style::Chunky(c, Shape::RoundedBox({20, 56}, {92, 104}, 14), kGold, {.outline = 5, .lip = 6});
+  const glm::vec4 hole = Paint::Shade(kGold, -0.6f);
+  c.Fill(Shape::Circle({56, 72}, 7) | Shape::Polygon({{52, 74}, {60, 74}, {62, 88}, {50, 88}}).Offset(1), hole);
+}
+
+void DrawArrow(Canvas& c) {
+  const Shape head = Shape::Polygon({{56, 12}, {98, 58}, {14, 58}}).Offset(4);
+  const Shape shaft = Shape::RoundedBox({36, 50}, {76, 110}, 8);
+  Style::Chunky(c, head | shaft, Paint::Hex(0xFFD23F), {.outline = 6, .lip = 7});
+}
+
+void DrawAdvert(Canvas& c) {
+  Style::Chunky(c, Shape::RoundedBox({8, 6}, {64, 46}, 11), kWhite, {.outline = 4, .lip = 4, .gloss = false});
+  c.Fill(Shape::Polygon({{30, 15}, {30, 33}, {45, 24}}).Offset(2.5f), Paint::Hex(0x9B3DF0));
+}
+
+void DrawHand(Canvas& c) {
+  const Shape hand = Shape::RoundedBox({30, 68}, {92, 126}, 22) | Shape::Capsule({44, 78}, {44, 22}, 22) |
+                     Shape::Capsule({58, 70}, {58, 82}, 20) | Shape::Capsule({72, 72}, {72, 84}, 20) |
+                     Shape::Capsule({84, 76}, {85, 90}, 18) | Shape::Capsule({35, 106}, {20, 82}, 20);
+  Style::Chunky(c, hand, kWhite, {.outline = 5, .lip = 4, .gloss = false});
+  for (float x : {51.5f, 65.5f, 79.0f}) c.Fill(Shape::Capsule({x, 60}, {x, 76}, 3), Style::Ink());
+  Style::Chunky(c, Shape::RoundedBox({34, 120}, {88, 136}, 6), Paint::Hex(0x3FA9FF), {.outline = 4, .lip = 3});
+}
+
+void DrawSwipe(Canvas& c) {
+  const Shape arrows = Shape::RoundedBox({36, 27}, {124, 45}, 6) |
+                       Shape::Polygon({{13, 36}, {40, 10}, {40, 62}}).Offset(3) |
+                       Shape::Polygon({{147, 36}, {120, 10}, {120, 62}}).Offset(3);
+  Style::Chunky(c, arrows, kWhite, {.outline = 5, .lip = 4, .gloss = false});
+}
+
+Shape Speaker() {
+  return Shape::RoundedBox({14, 36}, {34, 60}, 4) | Shape::Polygon({{28, 38}, {52, 18}, {52, 78}, {28, 58}}).Offset(1);
+}
+
+Shape Phone() { return Shape::RoundedBox({33, 14}, {63, 80}, 8); }
+
+void DrawPhone(Canvas& c) {
+  Style::Chunky(c, Phone(), kWhite, {.outline = 4.5f, .lip = 3, .gloss = false});
+  c.Fill(Shape::RoundedBox({38, 21}, {58, 66}, 3), Paint::Hex(0x3FA9FF));
+  c.Fill(Shape::Circle({48, 72}, 2.5f), Style::Ink());
+}
+
+const ChunkyLook kGlyph{.outline = 4.5f, .lip = 3, .gloss = false};
+
+void DrawGear(Canvas& c) {
+  const glm::vec2 centre(48, 47);
+  Shape gear = Shape::Circle(centre, 27);
+  for (int i = 0; i < 8; ++i)
+    gear = gear | Shape::RoundedBox({42, 9}, {54, 26}, 3).Rotate(45.0f * static_cast<float>(i), centre);
+  Style::Chunky(c, gear - Shape::Circle(centre, 11), Paint::Hex(0xE3E9F2), {.outline = 4.5f, .lip = 4});
+}
+
+void DrawClose(Canvas& c) {
+  Style::Chunky(c, Shape::Circle({40, 37}, 29), Paint::Hex(0xFF4B4B), {.outline = 4, .lip = 5});
+  c.Fill(Shape::Capsule({30, 25}, {50, 45}, 9) | Shape::Capsule({50, 25}, {30, 45}, 9), kWhite);
+}
+
+}  // namespace
+
+void AddIconSprites(SpriteBook& book) {
+  book.Add({"Coin", 96, 96, std::nullopt, DrawCoin});
+  book.Add({"ClownHead", 128, 136, std::nullopt, DrawClownHead});
+  book.Add({"Lock", 112, 120, std::nullopt, DrawLock});
+  book.Add({"Arrow", 112, 130, std::nullopt, DrawArrow});
+  book.Add({"Ad/Play", 72, 60, std::nullopt, DrawAdvert});
+  book.Add({"Guide/Hand", 112, 150, std::nullopt, DrawHand});
+  book.Add({"Guide/Swipe", 160, 82, std::nullopt, DrawSwipe});
+  book.Add({"Icon/SoundOn", 96, 96, std::nullopt, [](Canvas& c) {
+              Style::Chunky(c, Speaker() | Shape::Arc({50, 48}, 16, -45, 45, 7) | Shape::Arc({50, 48}, 30, -48, 48, 7),
+                            kWhite, kGlyph);
+            }});
+  book.Add({"Icon/SoundOff", 96, 96, std::nullopt, [](Canvas& c) {
+              const Shape cross = Shape::Capsule({62, 36}, {84, 60}, 8) | Shape::Capsule({84, 36}, {62, 60}, 8);
+              Style::Chunky(c, Speaker() | cross, kWhite, kGlyph);
+            }});
+  book.Add({"Icon/VibrateOn", 96, 96, std::nullopt, [](Canvas& c) {
+              const std::vector<glm::vec2> left{{22, 28}, {15, 38}, {23, 48}, {15, 58}, {22, 68}};
+              std::vector<glm::vec2> right;
+              for (glm::vec2 p : left) right.push_back({96 - p.x, p.y});
+              Style::Chunky(c, Shape::Polyline(left, 5) | Shape::Polyline(right, 5), kWhite, kGlyph);
+              DrawPhone(c);
+            }});
+  book.Add({"Icon/VibrateOff", 96, 96, std::nullopt, [](Canvas& c) {
+              DrawPhone(c);
+              Style::Chunky(c, Shape::Capsule({16, 80}, {80, 14}, 8), kWhite, kGlyph);
+            }});
+  book.Add({"Icon/Gear", 96, 100, std::nullopt, DrawGear});
+  book.Add({"Icon/Close", 80, 80, std::nullopt, DrawClose});
+  book.Add({"Icon/Check", 72, 68, std::nullopt, [](Canvas& c) {
+              Style::Chunky(c, Shape::Polyline({{17, 32}, {29, 45}, {55, 16}}, 13), Paint::Hex(0x3BD94F),
+                            {.outline = 4, .lip = 4});
+            }});
+  book.Add(
+      {"Icon/Star", 96, 100, std::nullopt, [](Canvas& c) {
+         Style::Chunky(c, Shape::Star({48, 48}, 38, 17, 5).Offset(3), Paint::Hex(0xFFD23F), {.outline = 5, .lip = 6});
+       }});
+}
+
+}  // namespace spritemaker
