@@ -8,7 +8,7 @@ constexpr int kMouseFinger = 0;
 }
 
 struct Input::Event {
-  enum Kind { Down, Move, Up, Cancel, Hover } kind;
+  enum Kind { Down, Move, Up, Cancel, Hover, Back } kind;
   int finger;
   glm::vec2 position;
 };
@@ -19,6 +19,7 @@ struct Input::State {
   bool held = false;
   bool pressed = false;
   bool released = false;
+  bool back = false;
   int primaryFinger = -1;  // the finger that drives the primary pointer, when there are touches
   std::vector<Touch> touches;
   glm::ivec2 screen{540, 960};
@@ -33,6 +34,7 @@ glm::vec2 Input::PointerPosition() { return S().pointer; }
 bool Input::PointerHeld() { return S().held; }
 bool Input::PointerPressedThisFrame() { return S().pressed; }
 bool Input::PointerReleasedThisFrame() { return S().released; }
+bool Input::BackPressedThisFrame() { return S().back; }
 int Input::TouchCount() { return static_cast<int>(S().touches.size()); }
 Touch Input::GetTouch(int index) {
   auto& t = S().touches;
@@ -52,6 +54,7 @@ void Input::BeginFrame() {
   State& s = S();
   s.pressed = false;
   s.released = false;
+  s.back = false;
   // Ended fingers are gone; the others are stationary until they move this frame.
   s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(),
                                  [](const Touch& t) {
@@ -72,59 +75,64 @@ void Input::FingerMove(int fingerId, glm::vec2 position) { S().queue.push_back({
 void Input::FingerUp(int fingerId, glm::vec2 position, bool canceled) {
   S().queue.push_back({canceled ? Event::Cancel : Event::Up, fingerId, position});
 }
+void Input::PressBack() { S().queue.push_back({Event::Back, -1, glm::vec2(0.0f)}); }
 void Input::PointerDown(glm::vec2 position) { FingerDown(kMouseFinger, position); }
 void Input::PointerMove(glm::vec2 position) { S().queue.push_back({Event::Hover, kMouseFinger, position}); }
 void Input::PointerUp(glm::vec2 position) { FingerUp(kMouseFinger, position); }
 
 void Input::Apply(const Event& e) {
-  State& s = S();
-  const int fingerId = e.finger;
-  const glm::vec2 position = e.position;
   switch (e.kind) {
-    case Event::Down: break;
+    case Event::Back: S().back = true; return;
+    case Event::Down: ApplyDown(e.finger, e.position); return;
     case Event::Hover:
-      if (!FindTouch(fingerId)) {
-        s.pointer = position;  // a mouse moving with no button held
+      if (!FindTouch(e.finger)) {
+        S().pointer = e.position;  // a mouse moving with no button held
         return;
       }
-      [[fallthrough]];
-    case Event::Move: {
-      Touch* t = FindTouch(fingerId);
-      if (!t) return;
-      t->deltaPosition += position - t->position;
-      t->position = position;
-      if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
-      if (fingerId == s.primaryFinger) s.pointer = position;
+      ApplyMove(e.finger, e.position);
       return;
-    }
+    case Event::Move: ApplyMove(e.finger, e.position); return;
     case Event::Up:
-    case Event::Cancel: {
-      Touch* t = FindTouch(fingerId);
-      if (!t) return;
-      t->deltaPosition += position - t->position;
-      t->position = position;
-      t->phase = e.kind == Event::Cancel ? TouchPhase::Canceled : TouchPhase::Ended;
-      if (fingerId == s.primaryFinger) {
-        s.primaryFinger = -1;
-        s.pointer = position;
-        s.held = false;
-        s.released = true;
-      }
-      return;
-    }
+    case Event::Cancel: ApplyEnd(e.finger, e.position, e.kind == Event::Cancel); return;
   }
+}
+
+void Input::ApplyDown(int fingerId, glm::vec2 position) {
+  State& s = S();
   if (Touch* t = FindTouch(fingerId)) {
-    t->phase = TouchPhase::Began;
+    t->phase = TouchPhase::Began;  // down again within the frame it was lifted
     t->position = position;
   } else {
     s.touches.push_back(Touch{fingerId, position, glm::vec2(0.0f), TouchPhase::Began});
   }
-  if (s.primaryFinger < 0) {
-    s.primaryFinger = fingerId;
-    s.pointer = position;
-    s.held = true;
-    s.pressed = true;
-  }
+  if (s.primaryFinger >= 0) return;
+  s.primaryFinger = fingerId;
+  s.pointer = position;
+  s.held = true;
+  s.pressed = true;
+}
+
+void Input::ApplyMove(int fingerId, glm::vec2 position) {
+  Touch* t = FindTouch(fingerId);
+  if (!t) return;
+  t->deltaPosition += position - t->position;
+  t->position = position;
+  if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+  if (fingerId == S().primaryFinger) S().pointer = position;
+}
+
+void Input::ApplyEnd(int fingerId, glm::vec2 position, bool canceled) {
+  State& s = S();
+  Touch* t = FindTouch(fingerId);
+  if (!t) return;
+  t->deltaPosition += position - t->position;
+  t->position = position;
+  t->phase = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+  if (fingerId != s.primaryFinger) return;
+  s.primaryFinger = -1;
+  s.pointer = position;
+  s.held = false;
+  s.released = true;
 }
 
 void Input::Reset() {

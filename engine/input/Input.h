@@ -25,6 +25,10 @@ class Input {
   static int TouchCount();
   static Touch GetTouch(int index);  // index < TouchCount(), in the order fingers went down
 
+  // The back button (Android back, Esc on desktop) went down this frame.
+  static bool BackPressedThisFrame();
+
+  // The screen (the window's drawable area) in pixels.
   static glm::ivec2 ScreenSize();
   static void SetScreenSize(glm::ivec2 size);
 
@@ -37,6 +41,7 @@ class Input {
   static void FingerDown(int fingerId, glm::vec2 position);
   static void FingerMove(int fingerId, glm::vec2 position);
   static void FingerUp(int fingerId, glm::vec2 position, bool canceled = false);
+  static void PressBack();
   // Back to no pointer and no touches (scene change, focus loss).
   static void Reset();
 
@@ -46,6 +51,9 @@ class Input {
   static State& S();
   static Touch* FindTouch(int fingerId);
   static void Apply(const Event& e);
+  static void ApplyDown(int fingerId, glm::vec2 position);
+  static void ApplyMove(int fingerId, glm::vec2 position);
+  static void ApplyEnd(int fingerId, glm::vec2 position, bool canceled);
 };
 
 }  // namespace engine

@@ -3,13 +3,16 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/SdlBackend.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -29,6 +32,32 @@ uint64_t ClockSeed() {
 
 App::App() : engine_(std::make_unique<Engine>()) {}
 
+bool App::OpenPlatform(const AppConfig& config, const AppOptions& options) {
+  const bool noDisplay = !options.headless && !options.offscreen && !SdlBackend::DisplayAvailable();
+  if (noDisplay)
+    std::fprintf(stderr,
+                 "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set): running headless, without a "
+                 "window or sound.\nUse --offscreen to render without a display.\n");
+  if (options.headless || noDisplay) {
+    Input::SetScreenSize({options.windowWidth, options.windowHeight});
+    backend_ = std::make_unique<HeadlessBackend>();
+    return true;
+  }
+  SdlBackendOptions sdl;
+  sdl.offscreen = options.offscreen;
+  sdl.size = {options.windowWidth, options.windowHeight};
+  sdl.title = config.name;
+  std::string error;
+  auto backend = SdlBackend::Create(sdl, error);
+  if (!backend) {
+    Log::Error(error);
+    return false;
+  }
+  backend_ = std::move(backend);
+  if (!options.offscreen) audio_ = std::make_unique<AudioDevice>();
+  return true;
+}
+
 App::~App() { Shutdown(); }
 
 bool App::Init(const AppConfig& config, const AppOptions& options) {
@@ -46,8 +75,9 @@ bool App::Init(const AppConfig& config, const AppOptions& options) {
   prefs_ = std::make_unique<Prefs>(dataDir);
   Prefs::SetCurrent(prefs_.get());
 
-  if (!backend_) backend_ = std::make_unique<HeadlessBackend>();
+  if (!backend_ && !OpenPlatform(config, options)) return false;
   frameLimit_ = options.frames;
+  screenshotPath_ = options.screenshot;
 
   engine_->SetSceneList(config.scenes);
   engine_->SetScenePreparer([](const std::string& name) { Resources::Load("Scenes/" + name); });
@@ -70,10 +100,21 @@ bool App::Init(const AppConfig& config, const AppOptions& options) {
 
 void App::Frame() {
   const double dt = backend_->BeginFrame(*this);  // queues this frame's input events
+  if (paused_) return;
   Input::BeginFrame();
   engine_->Frame(dt);
-  backend_->EndFrame();
   ++framesRun_;
+  const bool screenshot = !screenshotPath_.empty() && ShouldQuit();
+  if (screenshot) backend_->RequestCapture();
+  backend_->EndFrame();
+  if (screenshot) WriteScreenshot(backend_->TakeCapture());
+}
+
+void App::WriteScreenshot(const Image& image) {
+  if (image.Empty())
+    Log::Error("no picture for --screenshot: nothing is drawn without --offscreen or a window");
+  else if (!image.WritePng(screenshotPath_)) Log::Error("cannot write the screenshot to " + screenshotPath_);
+  else Log::Info("screenshot written to " + screenshotPath_);
 }
 
 bool App::ShouldQuit() const {
@@ -89,6 +130,8 @@ void App::OnFocusChanged(bool hasFocus) {
 }
 
 void App::OnPauseChanged(bool paused) {
+  paused_ = paused;
+  if (audio_) audio_->SetPaused(paused);
   engine_->SendPause(paused);
   if (paused) prefs_->Flush();
 }
@@ -101,6 +144,7 @@ void App::Shutdown() {
   engine_->SendQuit();
   prefs_->Flush();
   engine_.reset();  // the scene's OnDestroy callbacks may still write preferences
+  audio_.reset();   // after the players that used it
   prefs_->Flush();
   Prefs::SetCurrent(nullptr);
 }

@@ -1,7 +1,11 @@
 #pragma once
-// The application: owns the engine, the preference store and the platform backend, and runs
-// one frame per Frame() call. main() (or a browser's animation callback) calls Frame until
-// ShouldQuit; nothing in here loops or waits.
+// The application: owns the engine, the preference store, the platform backend and the sound
+// device, and runs one frame per Frame() call. main() (or a browser's animation callback) calls
+// Frame until ShouldQuit; nothing in here loops or waits.
+//
+// The backend follows the options: --headless (no GL, virtual clock), --offscreen (GL without a
+// display), otherwise a window; with no display at all the app says so and runs headless.
+// While the app is paused (minimised, in the background) frames only pump events.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +16,8 @@
 #include "engine/prefs/Prefs.h"
 
 namespace engine {
+
+class AudioDevice;
 
 struct AppConfig {
   std::string organisation = "DeadDrift";
@@ -28,6 +34,7 @@ class App : private PlatformEvents {
 
   // False (with the reason logged) when the app cannot start.
   bool Init(const AppConfig& config, const AppOptions& options);
+  // One frame; with --screenshot, the frame after which the app quits is also written out.
   void Frame();
   bool ShouldQuit() const;
   // Sends quit to the scene and saves; also done by the destructor.
@@ -36,7 +43,10 @@ class App : private PlatformEvents {
   Engine& GetEngine() { return *engine_; }
   Prefs& GetPrefs() { return *prefs_; }
   PlatformBackend& Backend() { return *backend_; }
+  // Before Init, to use this backend instead of the one the options ask for.
   void SetBackend(std::unique_ptr<PlatformBackend> backend) { backend_ = std::move(backend); }
+  // Null when the app has no sound device (headless, offscreen); see AudioDevice::IsOpen.
+  AudioDevice* Audio() { return audio_.get(); }
   uint64_t FramesRun() const { return framesRun_; }
 
   // Application events, as the backend reports them (tests call these directly).
@@ -45,9 +55,16 @@ class App : private PlatformEvents {
   void OnQuitRequested() override;
 
  private:
+  // The backend the options ask for, and the sound device when there is a window.
+  bool OpenPlatform(const AppConfig& config, const AppOptions& options);
+  void WriteScreenshot(const Image& image);
+
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<Prefs> prefs_;
   std::unique_ptr<PlatformBackend> backend_;
+  std::unique_ptr<AudioDevice> audio_;
+  std::string screenshotPath_;
+  bool paused_ = false;
   int frameLimit_ = -1;
   uint64_t framesRun_ = 0;
   bool shutDown_ = false;

@@ -11,10 +11,25 @@ bool ParseNumber(std::string_view text, T& out) {
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
 }
+
+constexpr int kMaxWindowSide = 16384;
+
+// "540x960" into its two sides, each 1..kMaxWindowSide.
+bool ParseSize(std::string_view text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  int w = 0, h = 0;
+  if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+  if (w < 1 || h < 1 || w > kMaxWindowSide || h > kMaxWindowSide) return false;
+  width = w;
+  height = h;
+  return true;
+}
 }  // namespace
 
 std::string AppOptions::Usage() {
-  return "options: --headless  --frames N  --data-dir DIR  --seed N  --scene NAME  --content DIR  --network on|off";
+  return "options: --headless  --offscreen  --window WxH  --screenshot PATH  --frames N  --data-dir DIR  --seed N\n"
+         "         --scene NAME  --content DIR  --network on|off";
 }
 
 std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, std::string& error) {
@@ -32,6 +47,17 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, s
     std::string_view v;
     if (flag == "--headless") {
       o.headless = true;
+    } else if (flag == "--offscreen") {
+      o.offscreen = true;
+    } else if (flag == "--window") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseSize(v, o.windowWidth, o.windowHeight)) {
+        error = "--window needs a size like 540x960, got '" + std::string(v) + "'";
+        return std::nullopt;
+      }
+    } else if (flag == "--screenshot") {
+      if (!value(v)) return std::nullopt;
+      o.screenshot = std::string(v);
     } else if (flag == "--frames") {
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, o.frames) || o.frames < 0) {

@@ -9,6 +9,10 @@ namespace engine {
 
 struct AppOptions {
   bool headless = false;           // --headless: no window, no GL, virtual clock
+  bool offscreen = false;          // --offscreen: GL rendering without a display, fixed clock
+  int windowWidth = 540;           // --window WxH: window (or offscreen picture) size
+  int windowHeight = 960;
+  std::string screenshot;          // --screenshot PATH: the last frame as PNG
   int frames = -1;                 // --frames N: quit after N frames (-1: run until quit)
   std::string dataDir;             // --data-dir DIR: where the store and logs live
   std::optional<uint64_t> seed;    // --seed N: pin the random source

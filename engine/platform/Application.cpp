@@ -15,6 +15,7 @@ struct State {
   std::function<bool(const std::string&)> opener;
   std::string dataPath;
   std::string packageId;
+  int targetFrameRate = -1;
 };
 State& S() {
   static State s;
@@ -89,6 +90,9 @@ void Application::SetURLOpener(std::function<bool(const std::string&)> opener) {
 void Application::Quit() {
   if (Engine* e = Engine::Current()) e->RequestQuit();
 }
+
+void Application::SetTargetFrameRate(int fps) { S().targetFrameRate = fps > 0 ? fps : -1; }
+int Application::TargetFrameRate() { return S().targetFrameRate; }
 
 const std::string& Application::DataPath() { return S().dataPath; }
 void Application::SetDataPath(std::string path) { S().dataPath = std::move(path); }

@@ -30,6 +30,9 @@ class Application {
   static void SetURLOpener(std::function<bool(const std::string&)> opener);
 
   static void Quit();
+  // Frames per second the desktop loop aims for; -1 (the default): as fast as vsync allows.
+  static void SetTargetFrameRate(int fps);
+  static int TargetFrameRate();
   static const std::string& DataPath();
   static void SetDataPath(std::string path);
 };

@@ -1,0 +1,135 @@
+#include "engine/render/Material.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "engine/render/GraphicsDevice.h"
+
+namespace engine {
+
+Material::Material(std::shared_ptr<const Shader> shader) : shader_(std::move(shader)) {}
+
+void Material::SetShader(std::shared_ptr<const Shader> shader) {
+  shader_ = std::move(shader);
+  ++version_;
+}
+
+const Material::Property* Material::Find(const std::string& name, Kind kind) const {
+  for (const auto& p : properties_)
+    if (p.name == name && p.kind == kind) return &p;
+  return nullptr;
+}
+
+Material::Property& Material::Slot(const std::string& name, Kind kind) {
+  ++version_;
+  for (auto& p : properties_)
+    if (p.name == name) {
+      p.kind = kind;
+      return p;
+    }
+  properties_.push_back({name, kind, glm::vec4(0.0f), nullptr});
+  return properties_.back();
+}
+
+void Material::SetColor(const std::string& name, const glm::vec4& color) { Slot(name, Kind::Color).value = color; }
+
+glm::vec4 Material::GetColor(const std::string& name, const glm::vec4& fallback) const {
+  const Property* p = Find(name, Kind::Color);
+  return p ? p->value : fallback;
+}
+
+void Material::SetFloat(const std::string& name, float value) { Slot(name, Kind::Float).value.x = value; }
+
+float Material::GetFloat(const std::string& name, float fallback) const {
+  const Property* p = Find(name, Kind::Float);
+  return p ? p->value.x : fallback;
+}
+
+void Material::SetTexture(const std::string& name, std::shared_ptr<const Texture> texture) {
+  Slot(name, Kind::Texture).texture = std::move(texture);
+}
+
+const Texture* Material::GetTexture(const std::string& name) const {
+  const Property* p = Find(name, Kind::Texture);
+  return p ? p->texture.get() : nullptr;
+}
+
+bool Material::HasProperty(const std::string& name) const {
+  return std::any_of(properties_.begin(), properties_.end(), [&](const Property& p) { return p.name == name; });
+}
+
+void Material::EnableKeyword(const std::string& keyword) {
+  auto it = std::lower_bound(keywords_.begin(), keywords_.end(), keyword);
+  if (it != keywords_.end() && *it == keyword) return;
+  keywords_.insert(it, keyword);
+  ++version_;
+}
+
+void Material::DisableKeyword(const std::string& keyword) {
+  auto it = std::lower_bound(keywords_.begin(), keywords_.end(), keyword);
+  if (it == keywords_.end() || *it != keyword) return;
+  keywords_.erase(it);
+  ++version_;
+}
+
+bool Material::IsKeywordEnabled(const std::string& keyword) const {
+  return std::binary_search(keywords_.begin(), keywords_.end(), keyword);
+}
+
+void Material::SetBlend(BlendMode mode) {
+  blend_ = mode;
+  queue_ = mode == BlendMode::Opaque ? kOpaqueQueue : kTransparentQueue;
+  depthWrite_ = mode == BlendMode::Opaque;
+  ++version_;
+}
+
+void Material::SetRenderQueue(int queue) {
+  queue_ = queue;
+  ++version_;
+}
+
+void Material::SetDepthWrite(bool on) {
+  depthWrite_ = on;
+  ++version_;
+}
+
+void Material::SetDoubleSided(bool on) {
+  doubleSided_ = on;
+  ++version_;
+}
+
+void Material::SetInstancing(bool on) {
+  instancing_ = on;
+  ++version_;
+}
+
+ShaderProgram* Material::Program(bool instanced) const {
+  if (!shader_) return nullptr;
+  const uint32_t generation = GraphicsDevice::CurrentGeneration();
+  if (cache_.generation != generation || cache_.version != version_) cache_ = ProgramCache{generation, version_};
+  const int i = instanced ? 1 : 0;
+  if (!cache_.resolved[i]) {
+    cache_.programs[i] = shader_->Variant(keywords_, instanced);
+    cache_.resolved[i] = true;
+  }
+  return cache_.programs[i];
+}
+
+void Material::Apply(const ShaderProgram& program) const {
+  int unit = 0;
+  for (const auto& p : properties_) {
+    const int location = program.Location(p.name);
+    if (location < 0) continue;
+    switch (p.kind) {
+      case Kind::Color: glUniform4fv(location, 1, &p.value.x); break;
+      case Kind::Float: glUniform1f(location, p.value.x); break;
+      case Kind::Texture:
+        (p.texture ? *p.texture : Texture::White()).Bind(unit);
+        glUniform1i(location, unit++);
+        break;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+// A shader with its named properties: colours ("_Color"), floats ("_Glossiness"), textures
+// ("_MainTex") and keywords that pick a compiled variant of the shader ("CHECKER"), plus how it
+// blends and in which queue it draws. Material files (content/Materials/*.json) are shared,
+// read-only resources; a renderer that needs its own values copies its material first
+// (MaterialSlot::Edit), so its neighbours keep theirs.
+//
+//   {"shader": "Shaders/Lit", "blend": "opaque", "keywords": ["CHECKER"],
+//    "properties": {"_Color": [1, 0.8, 0.5, 1], "_Glossiness": 0.3, "_MainTex": "Textures/Sand"}}
+//
+// Optional: "queue" (default 2000 opaque, 3000 blended; from 2500 on, draws are sorted back to
+// front), "depthWrite" (default: only opaque), "doubleSided" (false), "instancing" (false: mesh
+// renderers sharing this material and a mesh draw in one instanced call when true).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/BlendMode.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Material {
+ public:
+  static constexpr int kOpaqueQueue = 2000;
+  static constexpr int kFirstSortedQueue = 2500;
+  static constexpr int kTransparentQueue = 3000;
+
+  explicit Material(std::shared_ptr<const Shader> shader);
+
+  const std::shared_ptr<const Shader>& GetShader() const { return shader_; }
+  void SetShader(std::shared_ptr<const Shader> shader);
+
+  void SetColor(const std::string& name, const glm::vec4& color);
+  glm::vec4 GetColor(const std::string& name, const glm::vec4& fallback = glm::vec4(0.0f)) const;
+  void SetFloat(const std::string& name, float value);
+  float GetFloat(const std::string& name, float fallback = 0) const;
+  void SetTexture(const std::string& name, std::shared_ptr<const Texture> texture);
+  const Texture* GetTexture(const std::string& name) const;
+  bool HasProperty(const std::string& name) const;
+
+  void EnableKeyword(const std::string& keyword);
+  void DisableKeyword(const std::string& keyword);
+  bool IsKeywordEnabled(const std::string& keyword) const;
+  const std::vector<std::string>& Keywords() const { return keywords_; }  // sorted
+
+  BlendMode Blend() const { return blend_; }
+  // Also moves the material to the default queue of the mode and sets depth writes to match.
+  void SetBlend(BlendMode mode);
+  int RenderQueue() const { return queue_; }
+  void SetRenderQueue(int queue);
+  bool IsSorted() const { return queue_ >= kFirstSortedQueue; }
+  bool DepthWrite() const { return depthWrite_; }
+  void SetDepthWrite(bool on);
+  bool DoubleSided() const { return doubleSided_; }
+  void SetDoubleSided(bool on);
+  bool Instancing() const { return instancing_; }
+  void SetInstancing(bool on);
+
+  // Increases on every change.
+  uint64_t Version() const { return version_; }
+
+  // Renderer side: the shader variant for this material's keywords (null when it does not
+  // build or there is no device), and uploading the properties into it (it must be in use).
+  ShaderProgram* Program(bool instanced) const;
+  void Apply(const ShaderProgram& program) const;
+
+ private:
+  enum class Kind { Color, Float, Texture };
+  struct Property {
+    std::string name;
+    Kind kind;
+    glm::vec4 value;
+    std::shared_ptr<const Texture> texture;
+  };
+  struct ProgramCache {
+    uint32_t generation = 0;
+    uint64_t version = 0;
+    ShaderProgram* programs[2] = {nullptr, nullptr};
+    bool resolved[2] = {false, false};
+  };
+
+  const Property* Find(const std::string& name, Kind kind) const;
+  Property& Slot(const std::string& name, Kind kind);
+
+  std::shared_ptr<const Shader> shader_;
+  std::vector<Property> properties_;
+  std::vector<std::string> keywords_;
+  BlendMode blend_ = BlendMode::Opaque;
+  int queue_ = kOpaqueQueue;
+  bool depthWrite_ = true;
+  bool doubleSided_ = false;
+  bool instancing_ = false;
+  uint64_t version_ = 1;
+  mutable ProgramCache cache_;
+};
+
+}  // namespace engine

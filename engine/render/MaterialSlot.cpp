@@ -1,0 +1,29 @@
+#include "engine/render/MaterialSlot.h"
+
+namespace engine {
+
+const Material* MaterialSlot::Fallback() const {
+  if (!fallback_) fallback_ = Resources::Get<Material>(fallbackPath_);
+  return fallback_.get();
+}
+
+const Material* MaterialSlot::Get() const {
+  if (own_) return own_.get();
+  if (shared_) return shared_.get();
+  return Fallback();
+}
+
+void MaterialSlot::SetShared(std::shared_ptr<const Material> material) {
+  shared_ = std::move(material);
+  own_.reset();
+}
+
+Material& MaterialSlot::Edit() {
+  if (!own_) {
+    const Material* current = Get();
+    own_ = current ? std::make_shared<Material>(*current) : std::make_shared<Material>(nullptr);
+  }
+  return *own_;
+}
+
+}  // namespace engine

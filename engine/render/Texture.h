@@ -1,0 +1,37 @@
+#pragma once
+// A 2-D RGBA texture: pixels kept in memory, uploaded to GL on first use under each graphics
+// device. Loaded from PNG (or JPEG) files through the resource layer ("Textures/Road" is
+// content/Textures/Road.png); row 0 of the pixels is the bottom row, as GL expects, so uv (0, 0)
+// is the image's bottom-left corner. Sampling is bilinear with mipmaps and repeats.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/GlObject.h"
+
+namespace engine {
+
+class Texture {
+ public:
+  Texture(int width, int height, std::vector<uint8_t> rgba);
+
+  // Decodes an image file's bytes; null with the reason in `error`.
+  static std::shared_ptr<const Texture> Decode(const std::string& bytes, std::string& error);
+  // 1 x 1 white, for materials that sample a texture they were not given.
+  static const Texture& White();
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  const std::vector<uint8_t>& Pixels() const { return pixels_; }
+  // Binds to texture unit `unit`, uploading first if needed.
+  void Bind(int unit) const;
+
+ private:
+  int width_;
+  int height_;
+  std::vector<uint8_t> pixels_;
+  mutable GlObject gl_;
+};
+
+}  // namespace engine
