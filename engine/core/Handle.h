@@ -24,7 +24,7 @@ class Handle {
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
-  // Absent or asked to be destroyed this frame.
+  // Present and not asked to be destroyed this frame.
   bool IsAlive() const {
     const T* p = Get();
     return p && !p->IsDestroying();

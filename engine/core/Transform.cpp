@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -38,8 +37,10 @@ void Transform::SetLocalEulerAngles(const glm::vec3& d) { SetLocalRotation(math:
 
 const glm::mat4& Transform::LocalToWorld() const {
   if (dirty_) {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
+    // Rotation columns scaled, then the translation: T * R * S without full matrix products.
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    glm::mat4 local(glm::vec4(r[0] * localScale_.x, 0.0f), glm::vec4(r[1] * localScale_.y, 0.0f),
+                    glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
     world_ = parent_ ? parent_->LocalToWorld() * local : local;
     dirty_ = false;
   }
