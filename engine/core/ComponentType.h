@@ -48,8 +48,10 @@ template <class T>
 class Fields {
  public:
   explicit Fields(std::vector<FieldInfo>& out) : out_(out) {}
-  template <class M>
-  void Add(std::string name, M T::*member) {
+  // `member` may belong to T or to one of its base classes.
+  template <class M, class C>
+    requires std::is_base_of_v<C, T>
+  void Add(std::string name, M C::*member) {
     FieldInfo f;
     f.name = std::move(name);
     f.typeName = FieldCodec<M>::kName;
