@@ -1,0 +1,7 @@
+#include "engine/ui/RectMask.h"
+
+namespace engine::ui {
+
+REGISTER_COMPONENT(RectMask);
+
+}  // namespace engine::ui
