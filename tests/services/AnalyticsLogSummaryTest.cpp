@@ -16,8 +16,8 @@ using testing_support::Harness;
 
 // A short session through the real bridge: a launch, a won and a lost stage, a rewarded
 // continue that pays, a money advert closed early, and a declined interstitial.
-void PlayASession(Harness& h) {
-  h.Scene().CreateObject("HollyfenMgr")->AddComponent<HollyfenMgr>();
+// The game scene's own manager has started the SDK; the rest is what a short session reports.
+void PlayASession() {
   HollyfenSDK::LogQuestBegin(11);
   HollyfenMgr::ClickRecordInt(HollyfenMgr::_00015, 11);
   HollyfenSDK::LogQuestCompleted(11);
@@ -41,7 +41,7 @@ using AnalyticsLogSummaryTest = ServicesTest;
 
 TEST_F(AnalyticsLogSummaryTest, SummarisesQuestsAndAdvertFunnelsOfARealLog) {
   Harness h(GameScene());
-  PlayASession(h);
+  PlayASession();
   std::ifstream log(LocalSdkSink::LogPath());
   const auto s = AnalyticsLogSummary::Read(log, false);
   EXPECT_EQ(s.unreadableLines, 0);

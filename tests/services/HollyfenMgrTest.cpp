@@ -32,12 +32,18 @@ void CreateManager(Harness& h) { h.Scene().CreateObject("HollyfenMgr")->AddCompo
 using HollyfenMgrTest = ServicesTest;
 
 TEST_F(HollyfenMgrTest, CreationStartsTheSdkAndReportsTheLaunch) {
+  // The game scene carries the manager: booting it starts the SDK with the stored consent
+  // (personalised adverts default to on).
   Harness h(GameScene());
-  Global::Instance().SetIsPersonalizedExcitingAdOn(false);
-  CreateManager(h);
   EXPECT_TRUE(HollyfenSDK::IsInited());
   EXPECT_EQ(LoggedCalls(), (Calls{Click("00001 Lanch Game"), Plain("logMainPageShow"),
-                                  R"({"method":"setPersonalizedAdAgree","args":[{"boolean":false}]})"}));
+                                  R"({"method":"setPersonalizedAdAgree","args":[{"boolean":true}]})"}));
+  // A manager created after the player declined passes the refusal on.
+  Global::Instance().SetIsPersonalizedExcitingAdOn(false);
+  const size_t before = LoggedCalls().size();
+  CreateManager(h);
+  EXPECT_EQ(LoggedCallsSince(before), (Calls{Click("00001 Lanch Game"), Plain("logMainPageShow"),
+                                             R"({"method":"setPersonalizedAdAgree","args":[{"boolean":false}]})"}));
 }
 
 TEST_F(HollyfenMgrTest, ClickSendsTheExtraSdkEventOfItsId) {
@@ -63,11 +69,12 @@ TEST_F(HollyfenMgrTest, ClickSendsTheExtraSdkEventOfItsId) {
 
 TEST_F(HollyfenMgrTest, RecordCallsSendOneClickWithTheirTable) {
   Harness h(GameScene());
+  const size_t boot = LoggedCalls().size();
   HollyfenMgr::ClickRecordString(HollyfenMgr::_00026, "True");
   HollyfenMgr::ClickRecordString(HollyfenMgr::_00031, "3-2", 4);
   HollyfenMgr::ClickRecordInt(HollyfenMgr::_00032, 7);
   HollyfenMgr::ClickRecordInt("00099", -1, 2147483647);
-  EXPECT_EQ(LoggedCalls(),
+  EXPECT_EQ(LoggedCallsSince(boot),
             (Calls{ClickWith("00026", R"({"flag_s":{"string":"True"}})"),
                    ClickWith("00031 Use Props", R"({"flag_s":{"string":"3-2"},"position_x_l":{"int":4}})"),
                    ClickWith("00032 Gain Props", R"({"position_x_l":{"int":7}})"),
@@ -76,6 +83,7 @@ TEST_F(HollyfenMgrTest, RecordCallsSendOneClickWithTheirTable) {
 
 TEST_F(HollyfenMgrTest, AStageQuestSendsTheQuestCallWithItsPairedRecord) {
   Harness h(GameScene());
+  const size_t boot = LoggedCalls().size();
   // Stage 1 of the first level (stored level 0) is quest 11; stage 2 of level 3 is 42.
   const int first = 1 + 0 * 10 + 10;
   const int later = 2 + 3 * 10 + 10;
@@ -85,7 +93,7 @@ TEST_F(HollyfenMgrTest, AStageQuestSendsTheQuestCallWithItsPairedRecord) {
   HollyfenMgr::ClickRecordInt(HollyfenMgr::_00016, first);
   HollyfenSDK::LogQuestFailed(later);
   HollyfenMgr::ClickRecordInt(HollyfenMgr::_00017, later);
-  EXPECT_EQ(LoggedCalls(), (Calls{R"({"method":"logQuestBegin","args":[{"int":11}]})",
+  EXPECT_EQ(LoggedCallsSince(boot), (Calls{R"({"method":"logQuestBegin","args":[{"int":11}]})",
                                   ClickWith("00015 Play Stage Times", R"({"position_x_l":{"int":11}})"),
                                   R"({"method":"logQuestCompleted","args":[{"int":11}]})",
                                   ClickWith("00016 Win Stage Times", R"({"position_x_l":{"int":11}})"),

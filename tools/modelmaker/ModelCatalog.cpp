@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/modelmaker/ActorMaker.h"
+#include "tools/modelmaker/BoneParts.h"
 #include "tools/modelmaker/CarMaker.h"
 #include "tools/modelmaker/GlbWriter.h"
 #include "tools/modelmaker/PropMaker.h"
@@ -43,9 +44,32 @@ std::string ModelCatalog::PartPath(const ModelSpec& spec, int mesh) {
 
 namespace {
 
-// Writes each mesh of `spec` as a model of its own (once per name: variants share wheels) and
-// returns the parts by node path.
+// One mesh as a model of its own, in the space it was built in.
+void WritePart(const std::string& name, const MeshBuilder& geometry, Surface surface, const std::filesystem::path& file) {
+  ModelSpec part;
+  part.name = name;
+  part.AddNode(part.name, -1);
+  part.meshes.push_back({name, geometry, surface, false});
+  part.nodes[0].mesh = 0;
+  GlbWriter::Write(part, file);
+}
+
+// A skinned model's rigid pieces, one per bone, listed under the bone's node path.
+nlohmann::json WriteBoneParts(const ModelSpec& spec, const std::filesystem::path& modelsDir) {
+  nlohmann::json parts = nlohmann::json::object();
+  const std::vector<std::string> paths = ModelCatalog::NodePaths(spec);
+  for (const BonePart& bone : BoneParts::Split(spec)) {
+    const std::string path = "Models/" + spec.folder + "/Parts/" + bone.name;
+    parts[paths[bone.node - 1]] = path;
+    WritePart(bone.name, bone.geometry, Surface::Matte, modelsDir.parent_path() / (path + ".glb"));
+  }
+  return parts;
+}
+
+// Writes each mesh of `spec` as a model of its own (once per name: variants share wheels), or a
+// skinned model's bone pieces, and returns the parts by node path.
 nlohmann::json WriteParts(const ModelSpec& spec, const std::filesystem::path& modelsDir, std::set<std::string>& written) {
+  if (!spec.joints.empty()) return WriteBoneParts(spec, modelsDir);
   nlohmann::json parts = nlohmann::json::object();
   if (!ModelCatalog::HasParts(spec)) return parts;
   const std::vector<std::string> paths = ModelCatalog::NodePaths(spec);
@@ -55,12 +79,8 @@ nlohmann::json WriteParts(const ModelSpec& spec, const std::filesystem::path& mo
     const std::string path = ModelCatalog::PartPath(spec, mesh);
     parts[n == 0 ? "" : paths[n - 1]] = path;
     if (!written.insert(path).second) continue;
-    ModelSpec part;
-    part.name = spec.meshes[mesh].name;
-    part.AddNode(part.name, -1);
-    part.meshes.push_back(spec.meshes[mesh]);
-    part.nodes[0].mesh = 0;
-    GlbWriter::Write(part, modelsDir.parent_path() / (path + ".glb"));
+    const MeshSpec& source = spec.meshes[mesh];
+    WritePart(source.name, source.geometry, source.surface, modelsDir.parent_path() / (path + ".glb"));
   }
   return parts;
 }

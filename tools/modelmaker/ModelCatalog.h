@@ -6,7 +6,9 @@
 //                "parts": {node path ("" = the root): part resource path}}]}
 // A model made of several rigid meshes (cars, the robot, the big clown, some props) also gets
 // each mesh as its own part file, Models/<folder>/Parts/<mesh name>.glb, in its node's space,
-// so that a template can put each part on its own object and move it.
+// so that a template can put each part on its own object and move it. A skinned model (the
+// zombies) is also cut into one rigid part per bone (BoneParts), listed under the bone's path,
+// for the bodies that fall apart when a zombie dies.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -1,7 +1,8 @@
-// spritemaker OUT_DIR
+// spritemaker OUT_DIR [PARTICLE_DIR]
 // Draws every UI sprite, packs them into one atlas page and writes OUT_DIR/Atlas.png with its
 // index OUT_DIR/Atlas.json (pixel rectangles by sprite name, origin at the top left, plus
-// nine-slice borders for the sprites that stretch).
+// nine-slice borders for the sprites that stretch); with PARTICLE_DIR, also each particle
+// texture of the effects as PARTICLE_DIR/<name>.png.
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "tools/spritemaker/AtlasPacker.h"
+#include "tools/spritemaker/ParticleSprites.h"
 #include "tools/spritemaker/PngFile.h"
 #include "tools/spritemaker/SpriteBook.h"
 
@@ -40,11 +42,29 @@ nlohmann::json Index(const spritemaker::SpriteBook& book, const spritemaker::Pac
           {"sprites", sprites}};
 }
 
+// Draws one sprite into its own canvas; adds to `faults` what is wrong with it.
+Canvas Draw(const spritemaker::SpriteDef& s, std::string& faults) {
+  Canvas cell(s.width, s.height);
+  s.draw(cell);
+  if (!cell.AnyVisible(0, 0, s.width, s.height)) faults += "\n  \"" + s.name + "\" draws nothing";
+  if (!s.solid && cell.FrameVisible()) faults += "\n  \"" + s.name + "\" is cut off by the edge of its cell";
+  return cell;
+}
+
+void WriteParticles(const fs::path& dir, std::string& faults) {
+  fs::create_directories(dir);
+  for (const auto& s : spritemaker::ParticleSprites::All()) {
+    Canvas cell = Draw(s, faults);
+    cell.BleedEdges();
+    spritemaker::PngFile::Write(dir / (s.name + ".png"), cell);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: spritemaker OUT_DIR\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: spritemaker OUT_DIR [PARTICLE_DIR]\n");
     return 2;
   }
   try {
@@ -56,13 +76,9 @@ int main(int argc, char** argv) {
     Canvas atlas(packed.width, packed.height);
     std::string faults;
     for (size_t i = 0; i < book.Sprites().size(); ++i) {
-      const spritemaker::SpriteDef& s = book.Sprites()[i];
-      Canvas cell(s.width, s.height);
-      s.draw(cell);
-      if (!cell.AnyVisible(0, 0, s.width, s.height)) faults += "\n  \"" + s.name + "\" draws nothing";
-      if (!s.solid && cell.FrameVisible()) faults += "\n  \"" + s.name + "\" is cut off by the edge of its cell";
-      atlas.Place(cell, packed.placements[i].x, packed.placements[i].y);
+      atlas.Place(Draw(book.Sprites()[i], faults), packed.placements[i].x, packed.placements[i].y);
     }
+    if (argc == 3) WriteParticles(argv[2], faults);
     if (!faults.empty()) throw std::runtime_error("bad sprites:" + faults);
     atlas.BleedEdges();
     const fs::path outDir = argv[1];

@@ -1,0 +1,590 @@
+#include "game/flow/MainManager.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/Tween.h"
+#include "game/catalog/ContentNames.h"
+#include "game/enemies/Zombie.h"
+#include "game/flow/Money.h"
+#include "game/flow/ResMgr.h"
+#include "game/flow/SessionLinks.h"
+#include "game/flow/StageMgr.h"
+#include "game/services/HollyfenMgr.h"
+#include "game/services/HollyfenSDK.h"
+#include "game/session/Global.h"
+#include "game/sound/AudioManager.h"
+
+REGISTER_COMPONENT(MainManager);
+
+namespace {
+
+using Effect = ContentNames::Effect;
+using engine::GameObject;
+using engine::Time;
+
+constexpr float kLevelWonTimeScale = 0.1f;
+constexpr float kWreckTimeScale = 0.4f;
+constexpr float kSlowMotionSeconds = 0.5f;  // of game time, for both slow motions
+constexpr float kFireworksSeconds = 3;
+constexpr float kRobotBehindCar = 4;        // units along -x
+constexpr float kRobotGrabSeconds = 3;      // after the robot is placed
+constexpr float kRobotStompSeconds = 4.3f;
+constexpr float kNextStageSeconds = 5;
+constexpr float kStompEffectSeconds = 2;
+constexpr float kSteeringBackSeconds = 1;   // after a stage change
+constexpr float kChangeCarEffectSeconds = 1;
+constexpr glm::vec3 kStompOffset{3.5f, 0.5f, -1.6f};
+constexpr glm::vec3 kHeldCarEuler{-90, 180, 0};
+constexpr glm::vec3 kFlyInOffset{-10, 10, 0};
+constexpr float kFlyInSeconds = 1;
+constexpr float kLandingDustSeconds = 1;
+constexpr float kCoinsBurstSeconds = 1.5f;
+constexpr float kDropSeconds = 1.8f;
+constexpr float kMoneyEffectSeconds = 2;
+constexpr glm::vec3 kCoinsBurstOffset{0, 0.6f, 0};
+constexpr glm::vec3 kDropEffectLocal{0, 0.1f, 0};
+constexpr glm::vec3 kCollectEffectOffset{0, 0.6f, 0};
+constexpr glm::vec3 kSparkleOffset{0, 1.5f, 0};
+
+engine::Scene* ActiveScene() { return engine::Engine::ActiveScene(); }
+
+void Destroy(engine::Object* object, float delay = 0) {
+  if (object) ActiveScene()->Destroy(object, delay);
+}
+
+// Effects are restarted by hiding and showing them.
+void Restart(GameObject& effect) {
+  effect.SetActive(false);
+  effect.SetActive(true);
+}
+
+// "Effect/" + name through the loader, as a child of `parent` (none when null) at the world
+// position `pos`; null when the effect does not exist.
+GameObject* PlaceEffect(const std::string& name, GameObject* parent, const glm::vec3& pos) {
+  ResMgr* loader = ResMgr::Instance();
+  GameObject* effect = loader ? loader->LoadEffect(name) : nullptr;
+  if (!effect) return nullptr;
+  if (parent) effect->transform().SetParent(&parent->transform());
+  effect->transform().SetPosition(pos);
+  return effect;
+}
+
+// The text a 32-bit float shows by default: the shortest that reads back the same.
+std::string FloatText(float value) {
+  char buffer[32];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+engine::Handle<MainManager> MainManager::_instance;
+
+void MainManager::DeclareFields(engine::Fields<MainManager>& f) {
+  f.Add("GameStage", &MainManager::GameStage);
+  f.Add("MaxLevel", &MainManager::MaxLevel);
+  f.Add("BonusStageLevels", &MainManager::BonusStageLevels);
+  f.Add("StageDistance", &MainManager::StageDistance);
+  f.Add("angleTime", &MainManager::angleTime);
+}
+
+MainManager* MainManager::Instance() {
+  if (MainManager* found = _instance.Get()) return found;
+  engine::Scene* scene = ActiveScene();
+  if (!scene) return nullptr;
+  _instance = scene->FindObjectOfType<MainManager>(true);
+  return _instance.Get();
+}
+
+int MainManager::QuestIndex() const { return GameStage + CurUserLevel * 10 + 10; }
+
+// ---- Creation, focus and quit ------------------------------------------------------------------
+
+void MainManager::Awake() {
+  if (engine::Camera* main = engine::Camera::Main())
+    carCameraFollow = SessionLinks::FindComponent(&main->gameObject(), SessionLinks::kCarCameraFollow);
+  ZombieClownPrefab = engine::Resources::Load(ContentNames::Template::kZombieClown);
+  cameraTran = GetScene()->Find("UICamera");
+  UICamera = cameraTran ? cameraTran->GetComponent<engine::Camera>() : nullptr;
+  Global::Instance().LoadConfig();
+}
+
+void MainManager::Start() {
+  InitGameData();
+  InitGame();
+}
+
+void MainManager::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus) Global::Instance().SetTotalMoney(bigTotalMoney_);
+}
+
+void MainManager::OnApplicationQuit() {
+  Global& global = Global::Instance();
+  global.SetTotalMoney(bigTotalMoney_);
+  if (global.GameFirst() != 0) return;
+  HollyfenMgr::ClickRecordString(HollyfenMgr::_00002, FloatText(static_cast<float>(Time::RealTime())));
+  HollyfenMgr::ClickRecordString(HollyfenMgr::_00003, std::to_string(global.GameCount()));
+  global.SetGameFirst(1);
+}
+
+// ---- Launch and level set-up -------------------------------------------------------------------
+
+void MainManager::InitGameData() {
+  Global& global = Global::Instance();
+  CarName = global.GameCarName();
+  if (engine::Prefs* prefs = engine::Prefs::Current()) {
+    CurUserLevel = prefs->GetInt(Global::kCurUserLevel, 0);
+    BonusStage = prefs->GetInt(Global::kBonusStage, 0);
+  }
+  bigTotalMoney_ = global.TotalMoney();
+  SessionLinks::InitScreens();
+  RefreshBonusProgress();
+  GameLevel = CurUserLevel + 1;
+  SessionLinks::ShowLevelNumber(CurUserLevel + 1);
+}
+
+void MainManager::RefreshBonusProgress() {
+  const bool ahead = BonusStage >= 0 && BonusStage < static_cast<int>(BonusStageLevels.size());
+  SessionLinks::RefreshBonusProgress(ahead, CurUserLevel, ahead ? BonusStageLevels[BonusStage] : 0);
+}
+
+void MainManager::InitGame() {
+  Time::SetTimeScale(1);
+  IsGameLevel = true;
+  CarName = Global::Instance().GameCarName();
+  if (GameLevel > MaxLevel) GameLevel = MaxLevel;
+  CreateCar();
+  BuildLevelStages();
+  ShowActiveStage();
+  mCarEngine = SessionLinks::FindComponent(GameCar.Get(), SessionLinks::kCarEngine);
+  if (mCarEngine) {
+    SessionLinks::CameraFollow(carCameraFollow.Get(), &GameCar->transform());
+    ParkCarOnCarPoint();
+  }
+  InitLevelData();
+  InitZombie();
+}
+
+void MainManager::CreateCar() {
+  auto car = engine::Resources::Load(ContentNames::kCarFolder + CarName);
+  GameCar = car ? car->Instantiate(*GetScene()) : nullptr;
+}
+
+void MainManager::DestroyCar() {
+  Destroy(GameCar.Get());
+  GameCar = nullptr;
+  mCarEngine = nullptr;
+}
+
+void MainManager::BuildLevelStages() {
+  const auto stages = engine::Resources::LoadAll(ContentNames::kGameSceneFolder + std::to_string(GameLevel));
+  MaxStage = static_cast<int>(stages.size());
+  GameStages.clear();
+  for (size_t k = 0; k < stages.size(); ++k) {
+    GameObject* stage = stages[k]->Instantiate(*GetScene(), &transform());
+    stage->transform().SetPosition({StageDistance * static_cast<float>(k), 0, 0});
+    stage->SetActive(false);
+    GameStages.emplace_back(stage);
+  }
+}
+
+void MainManager::ShowActiveStage() {
+  const bool inLevel = GameStage >= 1 && GameStage <= static_cast<int>(GameStages.size());
+  GameScene = inLevel ? GameStages[GameStage - 1] : nullptr;
+  if (GameScene) GameScene->SetActive(true);
+  IsStopGame = false;
+}
+
+engine::Transform* MainManager::CarPoint() const {
+  return GameScene ? GameScene->transform().Find(ContentNames::Child::kCarPoint) : nullptr;
+}
+
+void MainManager::ParkCarOnCarPoint() {
+  engine::Transform& car = GameCar->transform();
+  if (engine::Transform* point = CarPoint()) car.SetPositionAndRotation(point->Position(), point->Rotation());
+  else car.SetPositionAndRotation(glm::vec3(0), glm::quat(1, 0, 0, 0));
+}
+
+// ---- A run -------------------------------------------------------------------------------------
+
+void MainManager::StartGame() {
+  SessionLinks::SetCanDrift(true);
+  SessionLinks::ShowLevelStage(CurUserLevel + 1, GameStage, MaxStage, false);
+  ReportQuestBegin();
+}
+
+void MainManager::ReportQuestBegin() const {
+  HollyfenSDK::LogQuestBegin(QuestIndex());
+  HollyfenMgr::ClickRecordInt(HollyfenMgr::_00015, QuestIndex());
+}
+
+void MainManager::StopGame() {
+  if (!GameCar) return;
+  SessionLinks::HaltCar(mCarEngine.Get());
+  SessionLinks::SetCanDrift(false);
+}
+
+void MainManager::DestroyZombie(Zombie* zombie, bool createClown) {
+  auto it = std::find(ObjZombies.begin(), ObjZombies.end(), zombie);
+  if (zombie && it != ObjZombies.end()) {
+    ObjZombies.erase(it);
+    Destroy(&zombie->gameObject());
+    ++ClearZombieCount;
+  }
+  if (createClown || !ObjZombies.empty()) return;
+  HollyfenSDK::LogQuestCompleted(QuestIndex());
+  HollyfenMgr::ClickRecordInt(HollyfenMgr::_00016, QuestIndex());
+  ObjZombies.clear();
+  IsStopGame = true;
+  if (GameStage != MaxStage) {
+    PlayStage();
+    return;
+  }
+  LevelWon();
+}
+
+void MainManager::LevelWon() {
+  UseRandomCarName.clear();
+  SessionLinks::SetCanDrift(false);
+  SessionLinks::CameraZoom(carCameraFollow.Get());
+  SessionLinks::CelebrateLevelWon();
+  Time::SetTimeScale(kLevelWonTimeScale);
+  DelayExec(kSlowMotionSeconds, [this] { LaunchFireworks(); });
+  SessionLinks::TurnCar(mCarEngine.Get(), angleTime);
+  DelayExec(kSlowMotionSeconds, [this] {
+    Time::SetTimeScale(1);
+    StopGame();
+    SessionLinks::OpenLevelWonResult(MoneySuccess);
+  });
+}
+
+void MainManager::LaunchFireworks() {
+  ResMgr* loader = ResMgr::Instance();
+  GameObject* fireworks = loader ? loader->LoadEffect(Effect::kFireworks) : nullptr;
+  if (!fireworks) return;
+  if (GameCar) fireworks->transform().SetPositionAndRotation(GameCar->transform().Position(), GameCar->transform().Rotation());
+  Restart(*fireworks);
+  Destroy(fireworks, kFireworksSeconds);
+}
+
+// ---- Stage transition --------------------------------------------------------------------------
+
+void MainManager::PlayStage() {
+  SessionLinks::SetCanDrift(false);
+  SessionLinks::TurnCar(mCarEngine.Get(), angleTime);
+  DelayExec(angleTime, [this] {
+    StopGame();
+    if (ObstacleObj) return;
+    PlaceThrowingRobot();
+  });
+}
+
+void MainManager::PlaceThrowingRobot() {
+  auto robotTemplate = engine::Resources::Load(ContentNames::Template::kRobot);
+  if (!robotTemplate || !GameScene) return;
+  GameObject* robot = robotTemplate->Instantiate(*GetScene(), &GameScene->transform());
+  ObstacleObj = robot;
+  // Scenery only: nothing of it may catch or wreck the car.
+  Destroy(robot->GetComponent<engine::Collider>());
+  Destroy(robot->GetComponent<engine::CharacterController>());
+  SessionLinks::RemoveComponent(*robot, SessionLinks::kZombieObstacle);
+  SessionLinks::RemoveComponent(*robot, SessionLinks::kZombieObstacleController);
+
+  const glm::vec3 carPos = GameCar ? GameCar->transform().Position() : glm::vec3(0);
+  const glm::vec3 robotPos = carPos - glm::vec3(kRobotBehindCar, 0, 0);
+  glm::vec3 toCar = carPos - robotPos;
+  toCar.y = 0;
+  robot->transform().SetPositionAndRotation(robotPos, engine::math::LookRotation(toCar, {0, 1, 0}));
+  SessionLinks::PlayRobotThrow(*robot);
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayObstacleThrowCar();
+
+  DelayExec(kRobotGrabSeconds, [this] { RobotGrabsCar(); });
+  DelayExec(kRobotStompSeconds, [this] { RobotStomps(); });
+  DelayExec(kNextStageSeconds, [this] { NextStage(); });
+}
+
+void MainManager::RobotGrabsCar() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayFlyCar();
+  engine::Transform* grip = ObstacleObj ? ObstacleObj->transform().Find(ContentNames::Child::kRobotGrip) : nullptr;
+  if (!grip) return;
+  SessionLinks::CameraFollow(carCameraFollow.Get(), nullptr);
+  if (!GameCar) return;
+  Destroy(GameCar->GetComponent<engine::Rigidbody>());
+  SessionLinks::RemoveComponent(*GameCar, SessionLinks::kCarEngine);
+  SessionLinks::RemoveComponent(*GameCar, SessionLinks::kCarUserControl);
+  engine::Transform& car = GameCar->transform();
+  car.SetParent(grip, false);
+  car.SetLocalPosition(glm::vec3(0));
+  car.SetLocalEulerAngles(kHeldCarEuler);
+}
+
+void MainManager::RobotStomps() {
+  if (!ObstacleObj || !GameScene) return;
+  GameObject* stomp = PlaceEffect(Effect::kRobotStomp, GameScene.Get(), ObstacleObj->transform().Position() + kStompOffset);
+  if (!stomp) return;
+  stomp->SetActive(true);
+  Destroy(stomp, kStompEffectSeconds);
+}
+
+void MainManager::NextStage() {
+  DestroyCar();
+  Destroy(GameScene.Get());
+  GameScene = nullptr;
+  ObjZombies.clear();
+  GameStage += 1;
+  if (GameStage > MaxStage) GameStage = 1;
+  InitStage();
+  SessionLinks::TapCheckProp();
+  SessionLinks::ShowLevelStage(CurUserLevel + 1, GameStage, MaxStage, true);
+  if (GameStage == MaxStage) SessionLinks::ShowLastStage();
+  DelayExec(kSteeringBackSeconds, [this] {
+    if (GameCar) SessionLinks::SetCanDrift(true);
+  });
+}
+
+void MainManager::InitStage() {
+  Time::SetTimeScale(1);
+  CarName = Global::Instance().GameCarName();
+  if (!UseRandomCarName.empty()) CarName = UseRandomCarName;
+  CreateCar();
+  ShowActiveStage();
+  mCarEngine = SessionLinks::FindComponent(GameCar.Get(), SessionLinks::kCarEngine);
+  if (mCarEngine) {
+    if (engine::Transform* point = CarPoint()) FlyCarIn(*point);
+    else GameCar->transform().SetPositionAndRotation(glm::vec3(0), glm::quat(1, 0, 0, 0));
+  }
+  InitLevelData();
+  InitZombie();
+  ReportQuestBegin();
+}
+
+void MainManager::FlyCarIn(engine::Transform& point) {
+  engine::Transform& car = GameCar->transform();
+  SessionLinks::CameraFollow(carCameraFollow.Get(), &point);
+  car.SetPosition(point.Position() + kFlyInOffset);
+  SessionLinks::EnableCar(mCarEngine.Get(), false);
+  engine::Handle<engine::Transform> landing(&point);
+  engine::Tween::Move(car, point.Position(), kFlyInSeconds)
+      .SetEase(engine::EaseType::InQuart)
+      .OnComplete([this, landing] { CarLanded(landing.Get()); });
+  engine::Tween::Rotate(car, point.Rotation(), kFlyInSeconds);
+}
+
+void MainManager::CarLanded(engine::Transform* point) {
+  if (point) {
+    ResMgr* loader = ResMgr::Instance();
+    if (GameObject* dust = loader ? loader->LoadEffect(Effect::kCarLandingDust) : nullptr) {
+      dust->transform().SetPositionAndRotation(point->Position(), point->Rotation());
+      Destroy(dust, kLandingDustSeconds);
+    }
+  }
+  if (GameCar) SessionLinks::CameraFollow(carCameraFollow.Get(), &GameCar->transform());
+  SessionLinks::Springback(mCarEngine.Get());
+  SessionLinks::EnableCar(mCarEngine.Get(), true);
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayCarDown();
+}
+
+// ---- Wreck, continue, retry, next level --------------------------------------------------------
+
+void MainManager::ExplodeCar() { SessionLinks::ExplodeCar(mCarEngine.Get()); }
+
+void MainManager::OverGame() {
+  HollyfenSDK::LogQuestFailed(QuestIndex());
+  HollyfenMgr::ClickRecordInt(HollyfenMgr::_00017, QuestIndex());
+  ZombieDieEffs.clear();
+  IsStopGame = true;
+  StopGame();
+  SessionLinks::CameraZoom(carCameraFollow.Get());
+  Time::SetTimeScale(kWreckTimeScale);
+  DelayExec(kSlowMotionSeconds, [this] {
+    Time::SetTimeScale(1);
+    SessionLinks::OpenContinueOffer(ClearZombieCount, AllZombieCount);
+  });
+}
+
+void MainManager::ContinueGame() {
+  SessionLinks::ResumeRunScreens();
+  DestroyCar();
+  Time::SetTimeScale(1);
+  IsGameLevel = true;
+  if (!UseRandomCarName.empty()) CarName = UseRandomCarName;
+  CreateCar();
+  IsStopGame = false;
+  if (GameCar) {
+    if (GameObject* swap = PlaceEffect(Effect::kChangeCar, GameCar.Get(), GameCar->transform().Position())) {
+      Restart(*swap);
+      Destroy(swap, kChangeCarEffectSeconds);
+    }
+  }
+  mCarEngine = SessionLinks::FindComponent(GameCar.Get(), SessionLinks::kCarEngine);
+  if (mCarEngine) {
+    SessionLinks::CameraFollow(carCameraFollow.Get(), &GameCar->transform());
+    ParkCarOnCarPoint();
+  }
+  SessionLinks::UpdateRobotOrigins(GameScene.Get());
+  StartGame();
+}
+
+void MainManager::RetryGame(bool retryStage) {
+  ClearGameScene();
+  if (!retryStage) {
+    GameStage = 1;
+    MoneySuccess = 0;
+    MoneyFailed = 0;
+  }
+  InitGame();
+  ClearClownCount = 0;
+  SessionLinks::SetCanDrift(false);
+  SessionLinks::ReturnHomeScreens();
+  RefreshBonusProgress();
+  HideUIStage();
+}
+
+void MainManager::NextLevel() {
+  UseRandomCarName.clear();
+  ClearGameScene();
+  MoneySuccess = 0;
+  MoneyFailed = 0;
+  GameLevel += 1;
+  GameStage = 1;
+  // Past the last level, any earlier one (never the last itself).
+  if (GameLevel > MaxLevel) GameLevel = engine::Random::Range(1, MaxLevel);
+  InitGame();
+  SessionLinks::ClosePropArr();
+  RefreshBonusProgress();
+  SessionLinks::ShowLevelNumber(CurUserLevel + 1);
+  if (ClearClownCount > 0) SessionLinks::StartClownBonus();
+}
+
+void MainManager::ClearGameScene() {
+  DestroyCar();
+  for (auto& stage : GameStages) Destroy(stage.Get());
+  GameStages.clear();
+  Destroy(GameScene.Get());
+  GameScene = nullptr;
+  ObjZombies.clear();
+}
+
+void MainManager::HideUIStage() { SessionLinks::HideLevelStage(CurUserLevel + 1); }
+
+// ---- Stage data --------------------------------------------------------------------------------
+
+void MainManager::InitLevelData() {
+  ZombieClownCount = 0;
+  ClearZombieCount = 0;
+  ClownClickAward = LastClownClickAward;
+  ClownClickCount = LastClownClickCount;
+  StageMgr* stage = GameScene ? GameScene->GetComponent<StageMgr>() : nullptr;
+  if (!stage) return;
+  Money = stage->Money;
+  MoneyZombieCount = stage->MoneyZombieCount;
+  ZombieClownCount = stage->ZombieClownCount;
+  ZombieClownMoney = stage->ZombieClownMoney;
+  ClownMoveSpeed = stage->ClownMoveSpeed;
+  ClownRunRadius = stage->ClownRunRadius;
+  MoneySuccess += stage->MoneySuccess;
+  MoneyFailed += stage->MoneyFailed;
+  if (stage->ZombieClownCount > 0) {
+    ClownClickAward = LastClownClickAward = stage->ClownClickAward;
+    ClownClickCount = LastClownClickCount = stage->ClownClickCount;
+  }
+  if (stage->UnlockPropId >= 1 && stage->UnlockPropId <= Global::kPropCount)
+    Global::Instance().SetUnlockProp(stage->UnlockPropId, true);
+}
+
+void MainManager::InitZombie() {
+  if (GameScene) {
+    ObjZombies.clear();
+    for (Zombie* zombie : GameScene->GetComponentsInChildren<Zombie>())
+      if (zombie->Enabled()) ObjZombies.emplace_back(zombie);
+  }
+  AllZombieCount = static_cast<int>(ObjZombies.size()) + ZombieClownCount;
+  if (!GameScene || ObjZombies.empty() || !GameScene->GetComponent<StageMgr>()) return;
+  // Designers keep 1 <= MoneyZombieCount <= the zombies of the stage; outside that the stage
+  // hands out nothing (no carriers) or stops at its last zombie.
+  if (MoneyZombieCount <= 0) return;
+  const int64_t each = (Money - ZombieClownCount * ZombieClownMoney) / MoneyZombieCount;
+  const std::vector<int> order = GetIndexRandomNum(0, static_cast<int>(ObjZombies.size()));
+  const int64_t carriers = std::min<int64_t>(MoneyZombieCount, static_cast<int64_t>(order.size()));
+  for (int64_t i = 0; i < carriers; ++i) {
+    Zombie* zombie = ObjZombies[order[i]].Get();
+    zombie->SetMoney(each);
+    if (i < ZombieClownCount) zombie->SetCanCreateClown(true);
+  }
+}
+
+std::vector<int> MainManager::GetIndexRandomNum(int minValue, int maxValue) {
+  const int length = std::abs(maxValue - minValue);
+  std::vector<int> pool(length, 0);
+  if (minValue < maxValue)
+    for (int i = 0; i < length; ++i) pool[i] = minValue + i;
+  std::vector<int> result(length);
+  // A generator of its own, seeded from the game's random source (from the clock in play,
+  // pinned in tests).
+  engine::Random random(engine::Random::Global().NextU32());
+  for (int i = 0; i < length; ++i) {
+    const int r = length - 1 - i;
+    const int j = r == 0 ? 0 : random.RangeInt(0, r);
+    result[i] = pool[j];
+    pool[j] = pool[r];
+  }
+  return result;
+}
+
+// ---- Kill rewards ------------------------------------------------------------------------------
+
+void MainManager::CreateMoney(const glm::vec3& pos, int64_t money, ZombieType type) {
+  const char* dropEffect = type == ZombieType::ZombieClown ? Effect::kMoneyIdleClown : Effect::kMoneyIdle;
+  DelayExec(kCoinsBurstSeconds, [this, pos] {
+    GameObject* burst = PlaceEffect(Effect::kCoinsBurstOut, GameScene.Get(), pos + kCoinsBurstOffset);
+    if (!burst) return;
+    Restart(*burst);
+    Destroy(burst, kMoneyEffectSeconds);
+  });
+  DelayExec(kDropSeconds, [this, pos, money, type, dropEffect] { DropMoney(pos, money, type, dropEffect); });
+}
+
+void MainManager::DropMoney(const glm::vec3& pos, int64_t money, ZombieType type, const char* dropEffect) {
+  auto pile = engine::Resources::Load(ContentNames::Template::kMoney);
+  if (!pile) return;
+  GameObject* drop = pile->Instantiate(*GetScene(), GameScene ? &GameScene->transform() : nullptr);
+  drop->transform().SetPosition(pos);
+  if (auto* coins = drop->GetComponent<::Money>()) coins->Init(money, type);
+  ResMgr* loader = ResMgr::Instance();
+  if (GameObject* glow = loader ? loader->LoadEffect(dropEffect) : nullptr) {
+    glow->transform().SetParent(&drop->transform(), false);
+    glow->transform().SetLocalPosition(kDropEffectLocal);
+    Restart(*glow);
+  }
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayCreateMoney();
+}
+
+void MainManager::CreateMoneyEff(const glm::vec3& pos, const std::string& effName) {
+  const std::string collect = IsGameLevel ? effName : std::string(Effect::kCoinCollectBonus);
+  if (GameObject* e = PlaceEffect(collect, GameScene.Get(), pos + kCollectEffectOffset)) Destroy(e, kMoneyEffectSeconds);
+  if (GameObject* e = PlaceEffect(Effect::kCoinPickupSparkle, GameScene.Get(), pos + kSparkleOffset))
+    Destroy(e, kMoneyEffectSeconds);
+}
+
+void MainManager::AddZombieDieEff(GameObject* eff) {
+  if (!eff) return;
+  if (std::find(ZombieDieEffs.begin(), ZombieDieEffs.end(), eff) != ZombieDieEffs.end()) return;
+  constexpr size_t kKeep = kMaxZombieDieEffs - 1;
+  if (ZombieDieEffs.size() > kKeep) {
+    const auto oldest = ZombieDieEffs.begin() + static_cast<std::ptrdiff_t>(ZombieDieEffs.size() - kKeep);
+    for (auto it = ZombieDieEffs.begin(); it != oldest; ++it) Destroy(it->Get());
+    ZombieDieEffs.erase(ZombieDieEffs.begin(), oldest);
+  }
+  ZombieDieEffs.emplace_back(eff);
+}

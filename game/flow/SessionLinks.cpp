@@ -1,0 +1,67 @@
+#include "game/flow/SessionLinks.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/Tween.h"
+#include "game/vehicle/CarCameraFollow.h"
+#include "game/vehicle/CarEngine.h"
+#include "game/vehicle/InputManager.h"
+
+namespace {
+
+CarEngine* AsCar(engine::Component* c) { return dynamic_cast<CarEngine*>(c); }
+CarCameraFollow* AsCamera(engine::Component* c) { return dynamic_cast<CarCameraFollow*>(c); }
+
+}  // namespace
+
+engine::Component* SessionLinks::FindComponent(const engine::GameObject* object, std::string_view typeName) {
+  if (!object) return nullptr;
+  for (const auto& c : object->Components())
+    if (c->Type().Name() == typeName && !c->IsDestroying()) return c.get();
+  return nullptr;
+}
+
+void SessionLinks::RemoveComponent(engine::GameObject& object, std::string_view typeName) {
+  if (engine::Component* c = FindComponent(&object, typeName)) object.GetScene()->Destroy(c);
+}
+
+void SessionLinks::SetCanDrift(bool canDrift) {
+  if (InputManager* input = InputManager::Instance()) input->SetCanDrift(canDrift);
+}
+
+void SessionLinks::HaltCar(engine::Component* carEngine) {
+  if (CarEngine* car = AsCar(carEngine)) car->SetCanDrive(false);
+}
+
+void SessionLinks::TurnCar(engine::Component* carEngine, float duration) {
+  CarEngine* car = AsCar(carEngine);
+  engine::Transform* body = car ? car->BaseTrans.Get() : nullptr;
+  if (!body) return;
+  const InputManager* input = InputManager::Instance();
+  const float side = input ? input->MouseValue() : 1.0f;
+  const glm::quat to = body->Rotation() * engine::math::AngleAxis(kCarTurnDegrees, {0, side, 0});
+  engine::Handle<CarEngine> target(car);
+  engine::Tween::Rotate(*body, to, duration).OnComplete([target] {
+    if (CarEngine* c = target.Get()) c->SetTargetSpeed(0);
+  });
+}
+
+void SessionLinks::EnableCar(engine::Component* carEngine, bool enable) {
+  if (CarEngine* car = AsCar(carEngine)) car->EnableCar(enable);
+}
+
+void SessionLinks::Springback(engine::Component* carEngine) {
+  if (CarEngine* car = AsCar(carEngine)) car->DoSpringback();
+}
+
+void SessionLinks::ExplodeCar(engine::Component* carEngine) {
+  if (CarEngine* car = AsCar(carEngine)) car->ExplodeCar();
+}
+
+void SessionLinks::CameraFollow(engine::Component* cameraFollow, engine::Transform* target) {
+  if (CarCameraFollow* camera = AsCamera(cameraFollow)) camera->SetTarget(target);
+}
+
+void SessionLinks::CameraZoom(engine::Component* cameraFollow) {
+  if (CarCameraFollow* camera = AsCamera(cameraFollow)) camera->DoScale();
+}

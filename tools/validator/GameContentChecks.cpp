@@ -1,0 +1,17 @@
+// The game's content checks, registered here, in the validator, rather than next to the checks
+// themselves: every test executable links the whole game, and a check registered from the game's
+// own objects would also run on the small fixture trees of unrelated validator tests.
+#include "engine/resources/ContentValidator.h"
+#include "game/catalog/CarChecks.h"
+#include "game/catalog/EffectChecks.h"
+#include "game/catalog/SoundChecks.h"
+#include "game/catalog/TemplateChecks.h"
+#include "game/enemies/ZombieTemplateChecks.h"
+#include "game/flow/StageChecks.h"
+
+REGISTER_CONTENT_CHECK(CarTemplates, CarChecks::CheckAll);
+REGISTER_CONTENT_CHECK(EffectTemplates, EffectChecks::CheckAll);
+REGISTER_CONTENT_CHECK(SoundClips, SoundChecks::CheckAll);
+REGISTER_CONTENT_CHECK(LoadedTemplates, TemplateChecks::CheckAll);
+REGISTER_CONTENT_CHECK(ZombieTemplates, ZombieTemplateChecks::CheckAll);
+REGISTER_CONTENT_CHECK(Levels, StageChecks::CheckAll);
