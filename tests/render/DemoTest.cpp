@@ -11,11 +11,11 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
-#include "tests/render/OffscreenApp.h"
+#include "tests/support/OffscreenApp.h"
 
 using namespace engine;
-using render_test::DominantChannel;
-using render_test::OffscreenApp;
+using testing_support::DominantChannel;
+using testing_support::OffscreenApp;
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/resources/Resources.h"
-#include "tests/render/OffscreenApp.h"
+#include "tests/support/OffscreenApp.h"
 #include "tests/render/TestStage.h"
 
 using namespace engine;
-using render_test::DominantChannel;
-using render_test::Near;
-using render_test::OffscreenApp;
+using testing_support::DominantChannel;
+using testing_support::Near;
+using testing_support::OffscreenApp;
 using render_test::TestStage;
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/render/OffscreenApp.h"
+#include "tests/support/OffscreenApp.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 
-namespace render_test {
+namespace testing_support {
 
 OffscreenApp::OffscreenApp(const std::string& scene, glm::ivec2 size, const std::function<void(engine::Scene&)>& build) {
   static std::atomic<int> counter{0};
   dataDir_ = std::filesystem::temp_directory_path() /
-             ("dd-render-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+             ("dd-offscreen-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
   engine::Resources::SetStrict(true);
   engine::Resources::ClearErrors();
   engine::Input::Reset();
@@ -78,4 +78,4 @@ int DominantChannel(glm::u8vec4 c) {
   return best;
 }
 
-}  // namespace render_test
+}  // namespace testing_support

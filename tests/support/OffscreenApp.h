@@ -11,7 +11,7 @@
 #include "engine/platform/App.h"
 #include "engine/render/Image.h"
 
-namespace render_test {
+namespace testing_support {
 
 class OffscreenApp {
  public:
@@ -39,4 +39,4 @@ bool Near(glm::u8vec4 a, glm::u8vec4 b, int tolerance = 6);
 // The strongest channel clearly leads: 0 red, 1 green, 2 blue; -1 when none does.
 int DominantChannel(glm::u8vec4 c);
 
-}  // namespace render_test
+}  // namespace testing_support
