@@ -3,6 +3,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tween.h"
+#include "game/screens/UILevelShow.h"
+#include "game/screens/UIMain.h"
+#include "game/screens/UIManager.h"
+#include "game/screens/UIRunning.h"
 #include "game/vehicle/CarCameraFollow.h"
 #include "game/vehicle/CarEngine.h"
 #include "game/vehicle/InputManager.h"
@@ -11,6 +15,12 @@ namespace {
 
 CarEngine* AsCar(engine::Component* c) { return dynamic_cast<CarEngine*>(c); }
 CarCameraFollow* AsCamera(engine::Component* c) { return dynamic_cast<CarCameraFollow*>(c); }
+
+template <class T>
+T* Screen() {
+  UIManager* ui = UIManager::Instance();
+  return ui ? ui->OpenScreen<T>(T::UIName) : nullptr;
+}
 
 }  // namespace
 
@@ -64,4 +74,59 @@ void SessionLinks::CameraFollow(engine::Component* cameraFollow, engine::Transfo
 
 void SessionLinks::CameraZoom(engine::Component* cameraFollow) {
   if (CarCameraFollow* camera = AsCamera(cameraFollow)) camera->DoScale();
+}
+
+void SessionLinks::InitScreens() {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  ui->InitUI();
+  ui->UpdateMoney();
+}
+
+void SessionLinks::UpdateMoney() {
+  if (UIManager* ui = UIManager::Instance()) ui->UpdateMoney();
+}
+
+// Once every bonus stage is won the home screen's ShowBonusStage(false) is called, which
+// changes nothing on the screen, so there is nothing to do then.
+void SessionLinks::RefreshBonusProgress(bool hasBonusAhead, int curUserLevel, int bonusLevel) {
+  if (!hasBonusAhead) return;
+  if (UIMain* home = Screen<UIMain>()) home->SetBonusProcess(curUserLevel, bonusLevel);
+}
+
+void SessionLinks::ShowLevelNumber(int level) {
+  if (UILevelShow* show = Screen<UILevelShow>()) show->ChangeLevelNum(level);
+}
+
+void SessionLinks::ShowLevelStage(int level, int stage, int totalStage, bool openIfClosed) {
+  UIManager* ui = UIManager::Instance();
+  if (openIfClosed && ui) ui->LoadUIByName(UILevelShow::UIName);
+  if (UILevelShow* show = Screen<UILevelShow>()) show->SetLevelStage(level, stage, totalStage);
+}
+
+void SessionLinks::HideLevelStage(int level) {
+  UILevelShow* show = Screen<UILevelShow>();
+  if (!show) return;
+  show->ChangeLevelNum(level);
+  show->HideStage();
+}
+
+void SessionLinks::ShowLastStage() {
+  if (UIRunning* hud = Screen<UIRunning>()) hud->ShowLastStage();
+}
+
+void SessionLinks::CelebrateLevelWon() {
+  if (UIManager* ui = UIManager::Instance()) ui->LoadEff();
+}
+
+void SessionLinks::ResumeRunScreens() {
+  if (UIManager* ui = UIManager::Instance()) ui->LoadUIByName(UIRunning::UIName);
+}
+
+void SessionLinks::ReturnHomeScreens() {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  ui->LoadUIByName(UIMain::UIName);
+  ui->CloseUIByName(UIManager::kUIClown);
+  ui->ChangeUIChildToFirst(UIMain::UIName);
 }

@@ -28,27 +28,27 @@ class SessionLinks {
 
   // ---- Screens (UIManager and the screens it opens) ----------------------------------------
   // UIManager.InitUI() (the first screens), then UIManager.UpdateMoney().
-  static void InitScreens() {}
+  static void InitScreens();
   // UIManager.UpdateMoney(): the money display shows the new total.
-  static void UpdateMoney() {}
+  static void UpdateMoney();
   // On an open "UIMain": SetBonusProcess(curUserLevel, bonusLevel) while a bonus stage is still
   // ahead (hasBonusAhead), ShowBonusStage(false) once all are won.
-  static void RefreshBonusProgress(bool /*hasBonusAhead*/, int /*curUserLevel*/, int /*bonusLevel*/) {}
+  static void RefreshBonusProgress(bool hasBonusAhead, int curUserLevel, int bonusLevel);
   // On an open "UILevelShow": ChangeLevelNum(level).
-  static void ShowLevelNumber(int /*level*/) {}
+  static void ShowLevelNumber(int level);
   // On an open "UILevelShow": SetLevelStage(level, stage, totalStage); with `openIfClosed` the
   // screen is opened first.
-  static void ShowLevelStage(int /*level*/, int /*stage*/, int /*totalStage*/, bool /*openIfClosed*/) {}
+  static void ShowLevelStage(int level, int stage, int totalStage, bool openIfClosed);
   // On an open "UILevelShow": ChangeLevelNum(level), then HideStage().
-  static void HideLevelStage(int /*level*/) {}
+  static void HideLevelStage(int level);
   // On the open "UIRunning": ShowLastStage().
-  static void ShowLastStage() {}
+  static void ShowLastStage();
   // UIManager.TapCheckProp(): the prop bar after a stage change or a continue.
   static void TapCheckProp() {}
   // UIManager.ClosePropArr().
   static void ClosePropArr() {}
   // UIManager.LoadEff(): the celebration on the screen when a level is won.
-  static void CelebrateLevelWon() {}
+  static void CelebrateLevelWon();
   // UIManager.CheckPropUnLock(); close "UIRunning" and "UILevelShow"; open "UISettlement";
   // "UIMoney" to the front; on the result screen ShowResult(true), SetRewardMoney(reward).
   static void OpenLevelWonResult(int64_t /*reward*/) {}
@@ -56,10 +56,10 @@ class SessionLinks {
   // offer SetLevelProcess(cleared, all), then CountDown(10).
   static void OpenContinueOffer(int /*cleared*/, int /*all*/) {}
   // GarageManager.ShowGarageCamera(false); UIManager.TapCheckProp(); open "UIRunning".
-  static void ResumeRunScreens() {}
+  static void ResumeRunScreens();
   // UIManager.UpdateUIClown(); UIManager.CheckPropUnLock(); UIManager.ClosePropArr(); open
   // "UIMain", close "UIClown", move "UIMain" to the back.
-  static void ReturnHomeScreens() {}
+  static void ReturnHomeScreens();
   // Hide "UIMain", "UILevelShow", "UIProp" and "UIMoney"; "UIClown" to the front; then the
   // clown bonus's CreateClickZombie().
   static void StartClownBonus() {}

@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/enemies/Zombie.h"
+#include "game/session/Global.h"
 #include "game/flow/MainManager.h"
 #include "game/services/HollyfenSDK.h"
 #include "game/services/LocalSdkSink.h"
@@ -59,10 +60,12 @@ class FlowTest : public ::testing::Test {
  protected:
   void SetUp() override { HollyfenSDK::Reset(); }
 
-  // The game scene, freshly launched on an empty store.
-  void Launch() {
+  // The game scene launched for a player who has started `runsStarted` runs before: with the
+  // default 1 the launch opens the home screen; 0 is the very first launch, straight into a run.
+  void Launch(int runsStarted = 1) {
     testing_support::HarnessOptions options;
     options.scene = "Game";
+    options.storedInts = {{Global::kGameCount, runsStarted}};
     h = std::make_unique<testing_support::Harness>(options);
     h->RunFrames(2);
   }

@@ -309,7 +309,7 @@ TEST_F(SessionTest, MoneyIsStoredOnFocusLossAndQuitAndTheFirstQuitIsReportedOnce
   const std::string secondsPrefix = "logClick 00002 First Leave Game flag_s=";
   ASSERT_EQ(quits[0].rfind(secondsPrefix, 0), 0u) << quits[0];
   EXPECT_NEAR(std::stod(quits[0].substr(secondsPrefix.size())), seconds, 0.05);
-  EXPECT_EQ(quits[1], "logClick 00003 First Play Times flag_s=0");
+  EXPECT_EQ(quits[1], "logClick 00003 First Play Times flag_s=1");  // the runs started so far
   EXPECT_EQ(Global::Instance().GameFirst(), 1);
 
   const size_t before = LogLines().size();

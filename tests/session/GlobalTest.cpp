@@ -102,7 +102,9 @@ TEST(Global, StoredMoneyThatIsNotAWholeNumberKeepsWhatCanBeTrusted) {
 TEST(Global, ClearDataErasesEverythingAndRestartsAtSceneZero) {
   HarnessOptions options;
   options.scene = "Game";
+  options.storedInts = {{Global::kGameCount, 1}};  // the home screen, not a first run that counts itself
   Harness h(options);
+  h.RunFrames(2);  // the game has started before the player erases everything
   Global& g = Global::Instance();
   g.SetIsSoundOn(false);
   g.SetGameCount(4);
@@ -121,7 +123,8 @@ TEST(Global, ClearDataErasesEverythingAndRestartsAtSceneZero) {
   EXPECT_FALSE(h.Prefs().HasKey(Global::kCurUserLevel));
   EXPECT_FALSE(h.Prefs().HasKey(Global::kRegTime));
   h.Relaunch();  // and the erase reached the disk
-  EXPECT_EQ(Global::Instance().GameCount(), 0);
+  EXPECT_TRUE(Global::Instance().IsSoundOn());
+  EXPECT_EQ(Global::Instance().GameCarName(), "Car01");
 }
 
 TEST(Global, LoadConfigReadsTheShippedPropTables) {

@@ -21,9 +21,12 @@ namespace {
 using testing_support::Harness;
 using testing_support::HarnessOptions;
 
+// The game scene for a returning player: the home screen, no first run driving a car that
+// plays its own loops.
 HarnessOptions GameScene() {
   HarnessOptions options;
   options.scene = "Game";
+  options.storedInts = {{Global::kGameCount, 1}};
   return options;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HeadlessBackend.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 
 namespace testing_support {
@@ -27,6 +28,11 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   ownsDataDir_ = options_.dataDir.empty();
   engine::Resources::SetStrict(options_.strictContent);
   engine::Resources::ClearErrors();
+  if (!options_.storedInts.empty()) {
+    engine::Prefs store(dataDir_);
+    for (const auto& [key, value] : options_.storedInts) store.SetInt(key, value);
+    store.Flush();
+  }
   Boot();
 }
 

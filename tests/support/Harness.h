@@ -5,6 +5,7 @@
 // test failure when the harness is torn down.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct HarnessOptions {
   double frameSeconds = 1.0 / 60.0;
   bool strictContent = true;
   std::filesystem::path dataDir;  // empty: a new temporary folder, removed afterwards
+  // Integers written to the store before the first launch (a returning player's counters).
+  std::map<std::string, int> storedInts;
 };
 
 class Harness {

@@ -1,0 +1,129 @@
+#include "game/screens/UIMain.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/tween/Tween.h"
+#include "game/flow/MainManager.h"
+#include "game/screens/UILevelShow.h"
+#include "game/screens/UIManager.h"
+#include "game/screens/UIMoney.h"
+#include "game/screens/UIRunning.h"
+#include "game/services/HollyfenMgr.h"
+#include "game/services/HollyfenSDK.h"
+#include "game/session/Global.h"
+#include "game/sound/AudioManager.h"
+
+REGISTER_COMPONENT(UIMain);
+REGISTER_UI_HANDLERS(UIMain);
+
+namespace {
+
+void SetShown(engine::GameObject* object, bool show) {
+  if (object) object->SetActive(show);
+}
+
+}  // namespace
+
+void UIMain::DeclareFields(engine::Fields<UIMain>& f) {
+  f.Add("GuideObj", &UIMain::GuideObj);
+  f.Add("tryForFreePopup", &UIMain::tryForFreePopup);
+  f.Add("imgBonusProcess", &UIMain::imgBonusProcess);
+  f.Add("txtBonusProcess", &UIMain::txtBonusProcess);
+  f.Add("SettingBtn", &UIMain::SettingBtn);
+  f.Add("GarageBtn", &UIMain::GarageBtn);
+  f.Add("GarageGuide", &UIMain::GarageGuide);
+  f.Add("GarageTip", &UIMain::GarageTip);
+  f.Add("startHint", &UIMain::startHint);
+}
+
+void UIMain::Start() {
+  HollyfenMgr::Click(HollyfenMgr::_00004);
+  if (UIManager* ui = UIManager::Instance()) ui->GarageGuide();
+  if (startHint)
+    engine::Tween::Scale(startHint->transform(), kStartHintScale, kStartHintSeconds)
+        .SetEase(engine::EaseType::InOutQuad)
+        .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void UIMain::OnEnable() {
+  SetShown(GuideObj.Get(), false);
+  if (Global::Instance().GameCount() <= 0) {
+    SetTryForFreePopupActive(false);
+    if (MainManager* session = MainManager::Instance()) session->UseRandomCarName.clear();
+    ShowBtn(false);
+    return;
+  }
+  ShowBtn(true);
+  CheckOffer();
+}
+
+void UIMain::Update() {
+  timer += engine::Time::DeltaTime();
+  if (timer <= kOfferCheckSeconds || hasRandomCar) return;
+  timer = 0;
+  if (Global::Instance().GameCount() <= 0) return;
+  CheckOffer();
+}
+
+void UIMain::CheckOffer() {
+  if (OfferCondition()) {
+    SetTryForFreePopupActive(true);
+    hasRandomCar = true;
+    return;
+  }
+  SetTryForFreePopupActive(false);
+  if (MainManager* session = MainManager::Instance()) session->UseRandomCarName.clear();
+}
+
+// The trial car is picked and lent by the garage; until the garage is part of the game there is
+// no locked car to offer.
+bool UIMain::OfferCondition() const { return false; }
+
+void UIMain::SetTryForFreePopupActive(bool active) {
+  if (engine::GameObject* popup = tryForFreePopup.Get()) {
+    popup->SetActive(active);
+    if (active) popup->transform().SetLocalPosition(glm::vec3(0));
+  }
+  const char* id = active ? HollyfenMgr::_61001 : HollyfenMgr::_61002;
+  HollyfenMgr::Click(id);
+  HollyfenSDK::OnRewardRequest(id, active);
+}
+
+void UIMain::TapToStart() {
+  MainManager* session = MainManager::Instance();
+  UIManager* ui = UIManager::Instance();
+  if (!session || !ui) return;
+  session->UseRandomCarName.clear();
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayBtnClick();
+  Global& global = Global::Instance();
+  global.SetGameCount(global.GameCount() + 1);
+  ui->CloseUIByName(UIName);
+  ui->LoadUIByName(UIMoney::UIName);
+  ui->UpdateMoney();
+  ui->LoadUIByName(UILevelShow::UIName);
+  ui->LoadUIByName(UIRunning::UIName);
+  ui->ChangeUIChildToLast(UIManager::kUIProp);
+  ui->ChangeUIChildToLast(UIRunning::UIName);
+  session->StartGame();
+}
+
+void UIMain::SetBonusProcess(int curLevel, int bonusLevel) {
+  if (engine::ui::Text* text = txtBonusProcess.Get())
+    text->text = curLevel >= bonusLevel ? std::string(kBonusReady)
+                                        : std::to_string(curLevel) + "/" + std::to_string(bonusLevel);
+  if (engine::ui::Image* bar = imgBonusProcess.Get()) {
+    const float fill = bonusLevel > 0 ? static_cast<float>(curLevel) / static_cast<float>(bonusLevel) : 1.0f;
+    bar->fillAmount = std::clamp(fill, 0.0f, 1.0f);
+  }
+}
+
+void UIMain::ShowBtn(bool _show) {
+  SetShown(SettingBtn.Get(), _show);
+  SetShown(GarageBtn.Get(), _show);
+}
+
+void UIMain::ShowGarageGuide(bool show) { SetShown(GarageGuide.Get(), show); }
+
+void UIMain::ShowGarageTip(bool show) { SetShown(GarageTip.Get(), show); }

@@ -1,0 +1,175 @@
+#include "game/screens/UIManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
+#include "game/flow/MainManager.h"
+#include "game/flow/ResMgr.h"
+#include "game/screens/UILevelShow.h"
+#include "game/screens/UIMain.h"
+#include "game/screens/UIMoney.h"
+#include "game/screens/UIRunning.h"
+#include "game/services/HollyfenSDK.h"
+#include "game/session/Global.h"
+
+REGISTER_COMPONENT(UIManager);
+
+engine::Handle<UIManager> UIManager::_instance;
+
+UIManager* UIManager::Instance() {
+  if (UIManager* found = _instance.Get()) return found;
+  engine::Scene* scene = engine::Engine::ActiveScene();
+  if (!scene) return nullptr;
+  _instance = scene->FindObjectOfType<UIManager>(true);
+  return _instance.Get();
+}
+
+// ---- The registry --------------------------------------------------------------------------
+
+void UIManager::LoadUIByName(const std::string& ui_name) {
+  if (GetUIByName(ui_name)) return;
+  auto screen = engine::Resources::Load(kScreenFolder + ui_name);
+  if (!screen) return;
+  engine::GameObject* object = screen->Instantiate(*GetScene(), &transform());
+  object->transform().SetAsLastSibling();
+  UIDic[ui_name] = object;
+}
+
+void UIManager::CloseUIByName(const std::string& ui_name) {
+  auto it = UIDic.find(ui_name);
+  if (it == UIDic.end()) return;
+  if (engine::GameObject* screen = it->second.Get()) {
+    // Out of the draw order at once; the object itself goes at the end of the frame.
+    screen->transform().SetParent(nullptr, false);
+    screen->SetActive(false);
+    GetScene()->Destroy(screen);
+  }
+  UIDic.erase(it);
+}
+
+void UIManager::ShowUIByName(const std::string& ui_name, bool _show) {
+  if (engine::GameObject* screen = GetUIByName(ui_name)) screen->SetActive(_show);
+}
+
+engine::GameObject* UIManager::GetUIByName(const std::string& ui_name) const {
+  auto it = UIDic.find(ui_name);
+  return it == UIDic.end() ? nullptr : it->second.Get();
+}
+
+void UIManager::ChangeUIChildToLast(const std::string& ui_name) {
+  if (engine::GameObject* screen = GetUIByName(ui_name)) screen->transform().SetAsLastSibling();
+}
+
+void UIManager::ChangeUIChildToFirst(const std::string& ui_name) {
+  if (engine::GameObject* screen = GetUIByName(ui_name)) screen->transform().SetAsFirstSibling();
+}
+
+// ---- Launch --------------------------------------------------------------------------------
+
+void UIManager::InitUI() {
+  const bool firstRun = Global::Instance().GameCount() == 0;
+  if (HollyfenSDK::IsEurope()) {
+    const bool accepted = Global::Instance().IsAcceptGDPR();
+    LoadUIByName(UIMain::UIName);
+    if (accepted) {
+      if (!firstRun) LoadUIByName(UIMoney::UIName);
+      LoadUIByName(UILevelShow::UIName);
+    } else {
+      LoadUIByName(UILevelShow::UIName);
+      if (firstRun) return FirstRunStart();
+      LoadUIByName(UIMoney::UIName);
+    }
+  } else {
+    LoadUIByName(UIMain::UIName);
+    LoadUIByName(UILevelShow::UIName);
+    if (firstRun) return FirstRunStart();
+    LoadUIByName(UIMoney::UIName);
+  }
+  UpdateMoney();
+}
+
+void UIManager::FirstRunStart() {
+  MainManager* session = MainManager::Instance();
+  if (session) session->UseRandomCarName.clear();
+  CloseUIByName(UIMain::UIName);
+  LoadUIByName(UIMoney::UIName);
+  LoadUIByName(UIRunning::UIName);
+  if (session) session->StartGame();
+  UpdateMoney();
+}
+
+// ---- Money ---------------------------------------------------------------------------------
+
+UIMoney* UIManager::MoneyScreen() {
+  if (!UI_Money) UI_Money = OpenScreen<UIMoney>(UIMoney::UIName);
+  return UI_Money.Get();
+}
+
+void UIManager::UpdateMoney() {
+  UIMoney* money = MoneyScreen();
+  const MainManager* session = MainManager::Instance();
+  if (money && session) money->ChangeMoneyText(ToDecimalString(session->BigTotalMoney()));
+}
+
+void UIManager::UpdateMoney(const BigInteger& max, const BigInteger& min) {
+  if (UIMoney* money = MoneyScreen()) StartRoutine(CountUp(money, max, min, kCountUpSteps));
+}
+
+engine::Routine UIManager::CountUp(engine::Handle<UIMoney> money, BigInteger max, BigInteger min, int steps) {
+  const BigInteger step = (max - min) / BigInteger(steps);
+  BigInteger value = min;
+  for (int i = 0; i < steps; ++i) {
+    value = value + step;
+    if (!money) co_return;
+    money->ChangeMoneyText(ToDecimalString(value));
+    co_await engine::WaitSeconds(kCountUpStepSeconds);
+  }
+  if (money) money->ChangeMoneyText(ToDecimalString(max));
+}
+
+// ---- The home screen's garage hints -------------------------------------------------------
+
+UIMain* UIManager::MainScreen() {
+  if (!UI_Main) UI_Main = OpenScreen<UIMain>(UIMain::UIName);
+  return UI_Main.Get();
+}
+
+void UIManager::GarageGuide() {
+  const MainManager* session = MainManager::Instance();
+  engine::Prefs* prefs = engine::Prefs::Current();
+  if (!session || !prefs) return;
+  const BigInteger& money = session->BigTotalMoney();
+  if (money < BigInteger(kGarageHintMoney)) return;
+  if (prefs->GetInt(Global::kFirstGarage, 0) == 0) return ShowGarageGuide(true);
+  int price = prefs->GetInt(Global::kPriceIndex, 0) * kPriceStep + kGarageHintMoney;
+  if (price > kPriceCap) price = kPriceAboveCap;
+  ShowGarageTip(money >= BigInteger(price));
+}
+
+void UIManager::ShowGarageGuide(bool show) {
+  if (UIMain* home = MainScreen()) home->ShowGarageGuide(show);
+}
+
+void UIManager::ShowGarageTip(bool show) {
+  if (UIMain* home = MainScreen()) home->ShowGarageTip(show);
+}
+
+// ---- Forwarders ----------------------------------------------------------------------------
+
+void UIManager::LoadEff() {
+  if (Eff.empty()) return;
+  ResMgr* res = ResMgr::Instance();
+  engine::GameObject* effect = res ? res->LoadEffect(Eff, true) : nullptr;
+  if (!effect) return;
+  effect->SetActive(false);
+  effect->SetActive(true);
+  GetScene()->Destroy(effect, kEffSeconds);
+}
+
+// Fills the cache from the open run HUD: otherwise a first run's guide would stay up until an
+// off-screen arrow happened to cache the HUD.
+void UIManager::HideGuide() {
+  if (!UI_Running) UI_Running = OpenScreen<UIRunning>(UIRunning::UIName);
+  if (UIRunning* hud = UI_Running.Get()) hud->OnBtnRunning();
+}

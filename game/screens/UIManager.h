@@ -1,0 +1,85 @@
+#pragma once
+// The screen registry, on the root object of the user interface (the "Canvas" under the
+// "UICamera"). Every screen is the template "Prefabs/UI/" + its name, opened as the last child
+// of this object (a later child draws over an earlier one), kept under its name until it is
+// closed, and hidden, shown or reordered by name. It decides the first screens at launch, shows
+// the home screen's garage hints, and forwards the frequent requests to the screens it caches,
+// so game code never looks a screen up itself.
+#include <map>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "game/session/BigInteger.h"
+
+class UIMain;
+class UIMoney;
+class UIRunning;
+
+class UIManager : public engine::Component {
+ public:
+  static constexpr const char* kScreenFolder = "Prefabs/UI/";
+  // The prop bar and the clown bonus join with their subsystems; their names are already used.
+  static constexpr const char* kUIProp = "UIProp";
+  static constexpr const char* kUIClown = "UIClown";
+  static constexpr int kCountUpSteps = 10;
+  static constexpr float kCountUpStepSeconds = 0.05f;
+  static constexpr float kEffSeconds = 5;
+  // Garage hint: a car costs PriceIndex * 50 + 600, and 1500 once that is above 1000.
+  static constexpr int kGarageHintMoney = 600;
+  static constexpr int kPriceStep = 50;
+  static constexpr int kPriceCap = 1000;
+  static constexpr int kPriceAboveCap = 1500;
+
+  std::map<std::string, engine::Handle<engine::GameObject>> UIDic;
+  engine::Handle<UIMoney> UI_Money;
+  engine::Handle<UIRunning> UI_Running;
+  engine::Handle<UIMain> UI_Main;
+  std::string Eff = "Effect_UI_CaiDai_XiaLuo_A_01";
+
+  static void DeclareFields(engine::Fields<UIManager>& f) { f.Add("Eff", &UIManager::Eff); }
+
+  // The registry of the active scene (found there when none is stored or it was destroyed).
+  static UIManager* Instance();
+
+  // Registry operations; each does nothing for a name that is not open.
+  void LoadUIByName(const std::string& ui_name);
+  void CloseUIByName(const std::string& ui_name);
+  void ShowUIByName(const std::string& ui_name, bool _show);
+  engine::GameObject* GetUIByName(const std::string& ui_name) const;
+  void ChangeUIChildToLast(const std::string& ui_name);
+  void ChangeUIChildToFirst(const std::string& ui_name);
+
+  // The launch decision: the first screens, and straight into a run for a player who never
+  // started one (except in the EU with consent given).
+  void InitUI();
+  // The money display shows MainManager.BigTotalMoney.
+  void UpdateMoney();
+  // The money display counts up from `min` to `max` in 10 steps, 0.05 s of game time apart.
+  void UpdateMoney(const BigInteger& max, const BigInteger& min);
+  void GarageGuide();
+  void ShowGarageGuide(bool show);
+  void ShowGarageTip(bool show);
+  // The celebration effect over the screens when a level is won.
+  void LoadEff();
+  // The first steering touch hides the run HUD's guide.
+  void HideGuide();
+
+  // The open screen `name` with its component T, or null.
+  template <class T>
+  T* OpenScreen(const std::string& name) const;
+
+ private:
+  void FirstRunStart();
+  UIMoney* MoneyScreen();
+  UIMain* MainScreen();
+  engine::Routine CountUp(engine::Handle<UIMoney> money, BigInteger max, BigInteger min, int steps);
+
+  static engine::Handle<UIManager> _instance;
+};
+
+template <class T>
+T* UIManager::OpenScreen(const std::string& name) const {
+  engine::GameObject* screen = GetUIByName(name);
+  return screen ? screen->GetComponent<T>() : nullptr;
+}

@@ -1,0 +1,48 @@
+#include "game/screens/UIRunning.h"
+
+#include "game/flow/MainManager.h"
+#include "game/screens/UIManager.h"
+#include "game/session/Global.h"
+
+REGISTER_COMPONENT(UIRunning);
+REGISTER_UI_HANDLERS(UIRunning);
+
+void UIRunning::DeclareFields(engine::Fields<UIRunning>& f) {
+  f.Add("turnLeftTips", &UIRunning::turnLeftTips);
+  f.Add("turnRightTips", &UIRunning::turnRightTips);
+  f.Add("lastStageImage", &UIRunning::lastStageImage);
+}
+
+void UIRunning::Start() {
+  SetLastStageActive(false);
+  Guide = transform().Find(kGuideChild);
+  Global& global = Global::Instance();
+  const bool firstRun = global.GameCount() <= 0;
+  if (Guide) Guide->gameObject().SetActive(firstRun);
+  if (firstRun) global.SetGameCount(global.GameCount() + 1);
+  const MainManager* session = MainManager::Instance();
+  if (session && session->CurUserLevel + 1 > kLastTurnTipLevel) {
+    if (turnLeftTips) turnLeftTips->gameObject().SetActive(false);
+    if (turnRightTips) turnRightTips->gameObject().SetActive(false);
+  }
+}
+
+void UIRunning::ShowLastStage() {
+  SetLastStageActive(true);
+  DelayExec(kLastStageSeconds, [this] { SetLastStageActive(false); });
+}
+
+void UIRunning::SetLastStageActive(bool active) {
+  if (lastStageImage) lastStageImage->gameObject().SetActive(active);
+}
+
+void UIRunning::OnBtnRunning() {
+  if (IsGuideShowing()) Guide->gameObject().SetActive(false);
+}
+
+bool UIRunning::IsGuideShowing() const { return Guide && Guide->gameObject().ActiveSelf(); }
+
+void UIRunning::OnReturnBtnClick() {
+  if (UIManager* ui = UIManager::Instance()) ui->CloseUIByName(UIName);
+  if (MainManager* session = MainManager::Instance()) session->RetryGame(false);
+}

@@ -1,0 +1,87 @@
+// From the home screen into a run and back: tap to start, the stage dots as the stages change,
+// the final-stage banner, and the run HUD's back button.
+#include "tests/screens/ScreensFixture.h"
+
+namespace {
+
+using engine::Time;
+using screens_test::kCurrent;
+using screens_test::kDone;
+using screens_test::kTodo;
+using screens_test::Names;
+using screens_test::ScreensTest;
+
+TEST_F(ScreensTest, TapToStartLeavesTheHomeScreenForALiveRun) {
+  LaunchWith(1);
+  ASSERT_EQ(OpenScreens(), (Names{"UIMain", "UILevelShow", "UIMoney"}));
+  EXPECT_FALSE(SteeringLive());
+  EXPECT_TRUE(Dots().empty()) << "the home screen shows the level number only";
+
+  Tap(kMiddle);
+  EXPECT_EQ(OpenScreens(), (Names{"UILevelShow", "UIMoney", "UIRunning"}));
+  EXPECT_EQ(Global::Instance().GameCount(), 2);
+  EXPECT_TRUE(SteeringLive());
+  EXPECT_EQ(flow_test::QuestLines().front(), "logQuestBegin 11");
+  EXPECT_EQ(Dots(), (Names{kCurrent, kTodo}));
+  EXPECT_FALSE(Screen<UIRunning>()->IsGuideShowing()) << "not the very first run";
+
+  // The first touch in the run steers and starts the car.
+  EXPECT_FALSE(CarDriving());
+  h->Press(kLeftHalf);
+  h->RunFrames(3);
+  EXPECT_TRUE(CarDriving());
+}
+
+TEST_F(ScreensTest, TheNextStageMovesTheCurrentDotAndTheLastStageShowsItsBannerForTwoSeconds) {
+  LaunchWith(1);
+  Tap(kMiddle);
+  UIRunning* hud = Screen<UIRunning>();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_FALSE(hud->lastStageImage->gameObject().ActiveSelf());
+
+  Session().NextStage();
+  EXPECT_EQ(Dots(), (Names{kDone, kCurrent}));
+  EXPECT_TRUE(hud->lastStageImage->gameObject().ActiveSelf());
+  const double shown = Time::Now();
+  RunUntil(shown, 1.9);
+  EXPECT_TRUE(hud->lastStageImage->gameObject().ActiveSelf());
+  RunUntil(shown, 2.1);
+  EXPECT_FALSE(hud->lastStageImage->gameObject().ActiveSelf());
+}
+
+TEST_F(ScreensTest, SetLevelStageShowsOneDotPerStageAndOnlyTheLatestRow) {
+  LaunchWith(1);
+  UILevelShow* show = Screen<UILevelShow>();
+  ASSERT_NE(show, nullptr);
+  show->SetLevelStage(7, 1, 6);
+  show->SetLevelStage(3, 2, 4);
+  EXPECT_EQ(show->levelNumText->text, "3");
+  EXPECT_EQ(Dots(), (Names{kDone, kCurrent, kTodo, kTodo}));
+  EXPECT_TRUE(show->stageParent->ActiveSelf());
+  int shownDots = 0;
+  engine::Transform& row = show->stageParent->transform();
+  for (int i = 0; i < row.ChildCount(); ++i) shownDots += row.GetChild(i)->gameObject().ActiveSelf() ? 1 : 0;
+  EXPECT_EQ(shownDots, 4) << "the first call's dots are gone in the same frame";
+
+  // Evenly spaced about the middle of the row.
+  std::vector<float> xs;
+  for (auto& dot : show->stageItemQueue) xs.push_back(dot->GetComponent<engine::ui::RectTransform>()->anchoredPosition.x);
+  EXPECT_FLOAT_EQ(xs.front(), -xs.back());
+  EXPECT_FLOAT_EQ(xs[1] - xs[0], show->stageSpacing);
+
+  show->HideStage();
+  EXPECT_FALSE(show->stageParent->ActiveSelf());
+}
+
+TEST_F(ScreensTest, TheBackButtonEndsTheRunOnTheHomeScreenOfTheLevel) {
+  LaunchWith(1);
+  Tap(kMiddle);
+  ASSERT_TRUE(SteeringLive());
+  Tap(kBackButton);
+  EXPECT_EQ(OpenScreens(), (Names{"UIMain", "UILevelShow", "UIMoney"}));
+  EXPECT_FALSE(SteeringLive());
+  EXPECT_FALSE(Screen<UILevelShow>()->stageParent->ActiveSelf()) << "the level number only";
+  EXPECT_EQ(Screen<UILevelShow>()->levelNumText->text, "1");
+}
+
+}  // namespace
