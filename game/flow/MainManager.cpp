@@ -174,6 +174,8 @@ void MainManager::InitGame() {
   }
   InitLevelData();
   InitZombie();
+  // The first run starts before its level exists; its stage dots were drawn for no stages.
+  if (SessionLinks::CanDrift()) SessionLinks::ShowLevelStage(CurUserLevel + 1, GameStage, MaxStage, false);
 }
 
 void MainManager::CreateCar() {

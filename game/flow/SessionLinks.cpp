@@ -39,6 +39,11 @@ void SessionLinks::SetCanDrift(bool canDrift) {
   if (InputManager* input = InputManager::Instance()) input->SetCanDrift(canDrift);
 }
 
+bool SessionLinks::CanDrift() {
+  const InputManager* input = InputManager::Instance();
+  return input && input->CanDrift();
+}
+
 void SessionLinks::HaltCar(engine::Component* carEngine) {
   if (CarEngine* car = AsCar(carEngine)) car->SetCanDrive(false);
 }

@@ -67,6 +67,8 @@ class SessionLinks {
   // ---- Steering input (InputManager) -------------------------------------------------------
   // InputManager.Instance.CanDrift = canDrift.
   static void SetCanDrift(bool canDrift);
+  // InputManager.Instance.CanDrift: whether a run is live.
+  static bool CanDrift();
 
   // ---- The car's controller (CarEngine) ----------------------------------------------------
   static constexpr float kCarTurnDegrees = 120;  // the turn at a stage end

@@ -53,6 +53,8 @@ TEST_F(ScreensTest, TheFirstRunShowsTheGuideUntilTheFirstSteeringTouch) {
   EXPECT_TRUE(hud->IsGuideShowing());
   EXPECT_EQ(Global::Instance().GameCount(), 1);
   EXPECT_FALSE(CarDriving());
+  // The run began before the level was built; its dots are those of the level's two stages.
+  EXPECT_EQ(Dots(), (Names{screens_test::kCurrent, screens_test::kTodo}));
 
   h->Press(kLeftHalf);
   h->RunFrames(3);
