@@ -55,6 +55,11 @@ const Texture* Material::GetTexture(const std::string& name) const {
   return p ? p->texture.get() : nullptr;
 }
 
+std::shared_ptr<const Texture> Material::GetTextureRef(const std::string& name) const {
+  const Property* p = Find(name, Kind::Texture);
+  return p ? p->texture : nullptr;
+}
+
 bool Material::HasProperty(const std::string& name) const {
   return std::any_of(properties_.begin(), properties_.end(), [&](const Property& p) { return p.name == name; });
 }

@@ -41,6 +41,8 @@ class Material {
   float GetFloat(const std::string& name, float fallback = 0) const;
   void SetTexture(const std::string& name, std::shared_ptr<const Texture> texture);
   const Texture* GetTexture(const std::string& name) const;
+  // The texture itself, for handing it on to another material; null when unset.
+  std::shared_ptr<const Texture> GetTextureRef(const std::string& name) const;
   bool HasProperty(const std::string& name) const;
 
   void EnableKeyword(const std::string& keyword);

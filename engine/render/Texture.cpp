@@ -29,6 +29,9 @@ const bool kRegistered [[maybe_unused]] =
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
     : width_(width), height_(height), pixels_(std::move(rgba)) {}
 
+Texture::Texture(int width, int height, std::vector<uint8_t> pixels, Format format)
+    : width_(width), height_(height), pixels_(std::move(pixels)), format_(format) {}
+
 std::shared_ptr<const Texture> Texture::Decode(const std::string& bytes, std::string& error) {
   int w = 0, h = 0, channels = 0;
   // Per-call flip, so nothing else that uses stb_image is affected.
@@ -59,6 +62,14 @@ void Texture::Bind(int unit) const {
   gl_ = GlObject(GlObject::Kind::Texture);
   glBindTexture(GL_TEXTURE_2D, gl_.Id());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (format_ == Format::Rgba16F) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, width_, height_, 0, GL_RGBA, GL_HALF_FLOAT, pixels_.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return;
+  }
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);

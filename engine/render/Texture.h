@@ -14,7 +14,12 @@ namespace engine {
 
 class Texture {
  public:
+  // Rgba16F holds 8 bytes a texel (half floats x, y, z, w) and is sampled as data: nearest,
+  // no mipmaps, clamped (baked vertex animation reads exact texels with texelFetch).
+  enum class Format { Rgba8, Rgba16F };
+
   Texture(int width, int height, std::vector<uint8_t> rgba);
+  Texture(int width, int height, std::vector<uint8_t> pixels, Format format);
 
   // Decodes an image file's bytes; null with the reason in `error`.
   static std::shared_ptr<const Texture> Decode(const std::string& bytes, std::string& error);
@@ -23,6 +28,7 @@ class Texture {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
+  Format PixelFormat() const { return format_; }
   const std::vector<uint8_t>& Pixels() const { return pixels_; }
   // Binds to texture unit `unit`, uploading first if needed.
   void Bind(int unit) const;
@@ -31,6 +37,7 @@ class Texture {
   int width_;
   int height_;
   std::vector<uint8_t> pixels_;
+  Format format_ = Format::Rgba8;
   mutable GlObject gl_;
 };
 

@@ -1,11 +1,6 @@
 #pragma once
-// The file a baked texture is shipped in ("AnimMaps/{model}_{clip}.animMap"):
-//   bytes 0-7   "DDANIMAP"
-//   bytes 8-11  header length N, unsigned 32-bit little-endian
-//   N bytes     JSON header: {"name", "animLen", "animMapWidth", "animMapHeight",
-//               "format": "RGBA16F", "vertexCount", "frameRate", "loop"}
-//   zero bytes  up to the next multiple of 8 from the file's start
-//   texels      animMapWidth x animMapHeight x 8 bytes, row 0 first (BakedData::rawAnimMap)
+// Writes and reads the file a baked texture is shipped in ("AnimMaps/{model}_{clip}.animMap");
+// the layout and its parser are the engine's (engine/anim/AnimMapFile.h), shared with the game.
 // A GL runtime uploads the texels as is: glTexImage2D(GL_RGBA16F, w, h, GL_RGBA, GL_HALF_FLOAT).
 #include <filesystem>
 #include <string>

@@ -1,0 +1,246 @@
+// Zombie crowds.
+//
+// crowd-frame-2000 / crowd-frame-4000: one whole headless frame of the game scene (game logic
+// and physics: every zombie's steering and baked-animation player, the groups' checks, the
+// kinematic bodies and the physics step) with the crowd added beside the level, walking in
+// groups of 50 along looping way paths, the run live. Figures: median and p99 of the frame
+// time in ms. crowd-frame-0 is the game scene alone.
+//
+// crowd-draw-vat-vs-cpu-skinning-2000: CPU time of the main thread per frame to animate and
+// draw the same 2,000 zombies offscreen at 360 x 640 on llvmpipe, alternating frame by frame
+// between the baked-texture path (BakedAnimationRenderer, one instanced draw per model) and the
+// yardstick: skinning every zombie on the CPU (the baker's linear blend skinning), uploading its
+// mesh and drawing it on its own. Figures: "vat_cpu_ms", "cpu_skinning_cpu_ms", their "ratio",
+// and the draw calls of each path (also at 500 zombies: the baked path's stay the same).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/BakedAnimationRenderer.h"
+#include "engine/anim/CAnimationControl.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/App.h"
+#include "engine/platform/HeadlessBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameCapture.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TemplateBuilder.h"
+#include "game/catalog/ContentNames.h"
+#include "game/vehicle/InputManager.h"
+#include "tools/animbaker/GltfModelLoader.h"
+
+namespace {
+
+constexpr int kGroupSize = 50;
+constexpr int kModels = 8;
+
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+std::string DataDir() { return "/tmp/dd-bench-crowd-" + std::to_string(getpid()); }
+
+// A walking group of 50 on a 3.6 x 1.8 area with a square way path around it.
+std::string GroupJson() {
+  return R"({"name": "Group", "components": [{"type": "ZombieGroup"}, {"type": "DrawLine", "isBezier": false}],
+             "children": [{"name": "Area", "components": [{"type": "DrawArea", "areaType": 1, "cubeSize": [3.6, 1, 1.8]}]},
+                          {"name": "WayPoints", "children": [
+                            {"name": "A", "transform": {"position": [-2, 0, -2]}}, {"name": "B", "transform": {"position": [2, 0, -2]}},
+                            {"name": "C", "transform": {"position": [2, 0, 2]}}, {"name": "D", "transform": {"position": [-2, 0, 2]}}]}]})";
+}
+
+// The crowd away from the level's stages, with the run live.
+bool AddWalkingCrowd(engine::Scene& scene, int zombies) {
+  InputManager* input = InputManager::Instance();
+  std::vector<engine::ContentError> errors;
+  const auto group = engine::TemplateBuilder::Build("Bench/CrowdGroup", GroupJson(), errors);
+  if (!input || !group) return false;
+  input->SetCanDrift(true);
+  engine::GameObject* root = scene.CreateObject("Crowd");
+  root->transform().SetPosition({-1000, 0, 0});
+  const int columns = 10;
+  for (int i = 0; i < zombies / kGroupSize; ++i) {
+    engine::GameObject* g = scene.Instantiate(*group, &root->transform());
+    g->transform().SetLocalPosition({(i % columns - columns / 2) * 6.0f, 0, (i / columns) * 6.0f});
+  }
+  return true;
+}
+
+void CrowdFrame(benchmark::State& state, int zombies) {
+  engine::App app;
+  app.SetBackend(std::make_unique<engine::HeadlessBackend>());
+  engine::AppConfig config;
+  config.scenes = {"Game"};
+  engine::AppOptions options;
+  options.headless = true;
+  options.seed = 1;
+  options.dataDir = DataDir();
+  options.network = false;
+  const bool started = app.Init(config, options);
+  app.Frame();
+  app.Frame();
+  if (!started || !AddWalkingCrowd(*app.GetEngine().GetActiveScene(), zombies)) {
+    state.SkipWithError("the game scene did not start");
+    return;
+  }
+  // Past the appearance (2.7 s) and its smoke (5 s): everyone walks.
+  for (int i = 0; i < 420; ++i) app.Frame();
+  std::vector<double> ms;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    app.Frame();
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(ms.begin(), ms.end());
+  state.counters["median_ms"] = ms[ms.size() / 2];
+  state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+  app.Shutdown();
+  std::filesystem::remove_all(DataDir());
+}
+
+// The yardstick: one zombie skinned on the CPU into a mesh of its own.
+struct SkinnedZombie {
+  const animbaker::ModelObject* model;
+  const animbaker::AnimClip* clip;
+  float offset;
+  std::shared_ptr<engine::Mesh> mesh;
+  engine::MeshData data;
+};
+
+void Skin(SkinnedZombie& z, float now) {
+  z.model->animation->Sample({z.clip, std::fmod(now + z.offset, z.clip->length)});
+  z.data.positions = z.model->renderer->BakeMesh(z.model->animation->NodeGlobals());
+  z.mesh->SetData(z.data);
+}
+
+struct DrawCrowds {
+  engine::GameObject* vat = nullptr;
+  engine::GameObject* skinned = nullptr;
+  std::vector<animbaker::ModelObject> models;
+  std::vector<SkinnedZombie> zombies;
+};
+
+glm::vec3 Slot(int i) { return {(i % 50 - 25) * 0.5f, 0, (i / 50) * 0.6f}; }
+
+void BuildDrawCrowds(engine::Scene& scene, DrawCrowds& crowds, int count) {
+  engine::GameObject* cam = scene.CreateObject("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform().SetPosition({0, 26, -14});
+  cam->transform().SetEulerAngles({50, 0, 0});
+  cam->AddComponent<engine::Camera>()->fieldOfView = 55;
+  scene.CreateObject("Sun")->AddComponent<engine::Light>()->transform().SetEulerAngles({50, -30, 0});
+  crowds.vat = scene.CreateObject("Vat");
+  crowds.skinned = scene.CreateObject("Skinned");
+  const auto clipMaterial = engine::Resources::Get<engine::Material>("Materials/ZombieVat");
+  for (int m = 0; m < kModels; ++m) {
+    const std::string name = ContentNames::Model::kZombies[static_cast<size_t>(m)];
+    crowds.models.push_back(
+        animbaker::GltfModelLoader::Load(*engine::Resources::Locate("Models/Zombies/" + name, {".glb"})));
+  }
+  for (int i = 0; i < count; ++i) {
+    const int m = i % kModels;
+    const std::string name = ContentNames::Model::kZombies[static_cast<size_t>(m)];
+    const auto mesh = engine::Resources::Get<engine::Mesh>("Models/Zombies/" + name);
+    const auto& clips = crowds.models[static_cast<size_t>(m)].animation->Clips();
+    const size_t clip = static_cast<size_t>(i) % clips.size();
+
+    engine::GameObject* v = scene.CreateObject("VatZombie", &crowds.vat->transform());
+    v->SetActive(false);
+    v->transform().SetPosition(Slot(i));
+    v->AddComponent<engine::BakedAnimationRenderer>()->mesh = mesh;
+    auto* player = v->AddComponent<engine::CAnimationControl>();
+    player->bakedModel = name;
+    player->clipMaterial = clipMaterial;
+    v->SetActive(true);
+    player->PlayAnimation(clips[clip].name);
+
+    engine::GameObject* s = scene.CreateObject("SkinnedZombie", &crowds.skinned->transform());
+    s->transform().SetPosition(Slot(i));
+    auto own = std::make_shared<engine::Mesh>(mesh->Data());
+    s->AddComponent<engine::MeshRenderer>()->mesh = own;
+    crowds.zombies.push_back({&crowds.models[static_cast<size_t>(m)], &clips[clip], 0.037f * i, own, mesh->Data()});
+  }
+}
+
+void CrowdDraw(benchmark::State& state, int count) {
+  setenv("LP_NUM_THREADS", "2", 1);
+  engine::App app;
+  engine::AppOptions options;
+  options.offscreen = true;
+  options.windowWidth = 360;
+  options.windowHeight = 640;
+  options.dataDir = DataDir();
+  options.scene = "UISample";
+  options.seed = 1;
+  options.network = false;
+  engine::AppConfig config;
+  config.scenes = {"UISample"};
+  if (!app.Init(config, options)) {
+    state.SkipWithError("the offscreen app did not start");
+    return;
+  }
+  DrawCrowds crowds;
+  app.GetEngine().SetSceneBuilder([&crowds, count](engine::Scene& s, const std::string&) {
+    BuildDrawCrowds(s, crowds, count);
+    return true;
+  });
+  app.GetEngine().LoadSceneNow("CrowdDraw");
+  const auto& stats = engine::GraphicsDevice::Current()->GetRenderer().Stats();
+  const auto frame = [&](bool vat) {
+    crowds.vat->SetActive(vat);
+    crowds.skinned->SetActive(!vat);
+    const double start = ThreadCpuSeconds();
+    if (!vat)
+      for (SkinnedZombie& z : crowds.zombies) Skin(z, static_cast<float>(engine::Time::TimeSinceSceneLoad()));
+    app.Frame();
+    benchmark::DoNotOptimize(engine::FrameCapture::Read({1, 1}));
+    return ThreadCpuSeconds() - start;
+  };
+  for (int i = 0; i < 4; ++i) frame(i % 2 == 0);  // shaders compiled, buffers uploaded
+  double vatCpu = 0, skinCpu = 0;
+  int vatCalls = 0, skinCalls = 0;
+  for (auto _ : state) {
+    vatCpu += frame(true);
+    vatCalls = stats.drawCalls;
+    skinCpu += frame(false);
+    skinCalls = stats.drawCalls;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["vat_cpu_ms"] = vatCpu * 1000.0 / n;
+  state.counters["cpu_skinning_cpu_ms"] = skinCpu * 1000.0 / n;
+  state.counters["ratio"] = vatCpu / skinCpu;
+  state.counters["vat_draw_calls"] = vatCalls;
+  state.counters["cpu_skinning_draw_calls"] = skinCalls;
+  app.Shutdown();
+  std::filesystem::remove_all(DataDir());
+}
+
+void CrowdFrame0(benchmark::State& state) { CrowdFrame(state, 0); }
+void CrowdFrame2000(benchmark::State& state) { CrowdFrame(state, 2000); }
+void CrowdFrame4000(benchmark::State& state) { CrowdFrame(state, 4000); }
+void CrowdDraw2000(benchmark::State& state) { CrowdDraw(state, 2000); }
+void CrowdDraw500(benchmark::State& state) { CrowdDraw(state, 500); }
+
+}  // namespace
+
+BENCHMARK(CrowdFrame0)->Name("crowd-frame-0")->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(CrowdFrame2000)->Name("crowd-frame-2000")->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(CrowdFrame4000)->Name("crowd-frame-4000")->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(CrowdDraw2000)->Name("crowd-draw-vat-vs-cpu-skinning-2000")->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(CrowdDraw500)->Name("crowd-draw-vat-vs-cpu-skinning-500")->Iterations(30)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,118 @@
+// Baked vertex animation: every vertex reads its position from a baked clip texture (one row
+// per sampled pose, one column per vertex, found by gl_VertexID) instead of the mesh, so no
+// bones are evaluated. Lit like Lit.glsl (vertex colour times _Color, one light, sky and
+// ground ambient, fog), with the face normal worked out per pixel: the baked poses carry
+// positions only and the models are flat-shaded.
+//
+// Single draws read one zombie's own material:
+//   _AnimMap, _AnimLen   the current clip's texture and length; _TM seconds since it started
+//   _CCROSS_FADE         blend from _CrossFadeAnimMap at normalised position _CrossFadeTM
+//                        to the current pose by _CrossFadeLerp (0 previous .. 1 current)
+// Instanced draws (a whole crowd of one model) read the model's atlas as _AnimMap: row 0 is
+// the clip table, texel k = (first row, rows, length, loops), and each instance's
+// a_instanceData = (current clip + 32 x (previous clip + 1), _TM, _CrossFadeLerp,
+// _CrossFadeTM), x below 0 for the rest pose.
+#pragma keywords _CCROSS_FADE
+
+uniform vec4 _Color;
+uniform float _Glossiness;
+uniform highp sampler2D _AnimMap;
+#ifndef INSTANCED
+uniform float _AnimLen;
+uniform float _TM;
+#ifdef _CCROSS_FADE
+uniform highp sampler2D _CrossFadeAnimMap;
+uniform float _CrossFadeLerp;
+uniform float _CrossFadeTM;
+#endif
+#endif
+
+#ifdef VERTEX
+layout(location = 0) in vec3 a_position;
+layout(location = 2) in vec4 a_color;
+#ifdef INSTANCED
+layout(location = 6) in mat4 a_instanceModel;
+layout(location = 10) in vec4 a_instanceData;
+#else
+uniform mat4 u_model;
+#endif
+
+out vec3 v_world;
+out vec4 v_color;
+
+// The pose at normalised clip position u from `rows` rows starting at row `first`, blending
+// the two nearest rows. Looping clips wrap from the last row back to the first.
+vec3 PoseAt(highp sampler2D map, float first, float rows, float u, bool loop) {
+  float f = (loop ? fract(u) : clamp(u, 0.0, 1.0)) * rows;
+  float r0 = floor(f);
+  float a = f - r0;
+  float r1 = r0 + 1.0;
+  if (loop) {
+    r0 = mod(r0, rows);
+    r1 = mod(r1, rows);
+  } else {
+    r0 = min(r0, rows - 1.0);
+    r1 = min(r1, rows - 1.0);
+  }
+  vec3 p0 = texelFetch(map, ivec2(gl_VertexID, int(first + r0)), 0).xyz;
+  vec3 p1 = texelFetch(map, ivec2(gl_VertexID, int(first + r1)), 0).xyz;
+  return mix(p0, p1, a);
+}
+
+#ifdef INSTANCED
+vec4 ClipInfo(float clip) { return texelFetch(_AnimMap, ivec2(int(clip), 0), 0); }
+
+// The pose of the clip described by `info` (its clip table entry) `t` seconds in.
+vec3 ClipPose(vec4 info, float t) { return PoseAt(_AnimMap, info.x, info.y, t / max(info.z, 0.0001), info.w > 0.5); }
+#endif
+
+void main() {
+  vec3 local = a_position;
+#ifdef INSTANCED
+  mat4 model = a_instanceModel;
+  float clips = a_instanceData.x + 0.5;
+  if (clips > 0.0) {
+    float current = floor(mod(clips, 32.0));
+    float previous = floor(clips / 32.0) - 1.0;
+    local = ClipPose(ClipInfo(current), a_instanceData.y);
+    if (previous >= 0.0) {
+      vec4 info = ClipInfo(previous);
+      local = mix(ClipPose(info, a_instanceData.w * info.z), local, clamp(a_instanceData.z, 0.0, 1.0));
+    }
+  }
+#else
+  mat4 model = u_model;
+  local = PoseAt(_AnimMap, 0.0, float(textureSize(_AnimMap, 0).y), _TM / max(_AnimLen, 0.0001), true);
+#ifdef _CCROSS_FADE
+  vec3 previousPose = PoseAt(_CrossFadeAnimMap, 0.0, float(textureSize(_CrossFadeAnimMap, 0).y), _CrossFadeTM, true);
+  local = mix(previousPose, local, clamp(_CrossFadeLerp, 0.0, 1.0));
+#endif
+#endif
+  vec4 world = model * vec4(local, 1.0);
+  v_world = world.xyz;
+  v_color = a_color;
+  gl_Position = u_viewProjection * world;
+}
+#endif
+
+#ifdef FRAGMENT
+in vec3 v_world;
+in vec4 v_color;
+
+layout(location = 0) out vec4 o_color;
+
+void main() {
+  vec3 toEye = normalize(u_cameraPosition.xyz - v_world);
+  vec3 n = normalize(cross(dFdx(v_world), dFdy(v_world)));
+  if (dot(n, toEye) < 0.0) n = -n;
+  vec4 albedo = v_color * _Color;
+  vec3 l = normalize(u_lightDirection.xyz);
+  float diffuse = max(dot(n, l), 0.0);
+  vec3 ambient = mix(u_ambientGround.rgb, u_ambientSky.rgb, n.y * 0.5 + 0.5);
+  float gloss = clamp(_Glossiness, 0.0, 1.0);
+  float highlight = pow(max(dot(n, normalize(l + toEye)), 0.0), exp2(gloss * 8.0 + 2.0)) * gloss;
+  vec3 color = albedo.rgb * (ambient + u_lightColor.rgb * diffuse) + u_lightColor.rgb * highlight * step(0.001, diffuse);
+  float fog = clamp((length(u_cameraPosition.xyz - v_world) - u_fogParams.x) * u_fogParams.y, 0.0, 1.0) * u_fogParams.z;
+  o_color = vec4(mix(color, u_fogColor.rgb, fog), albedo.a);
+}
+#endif

@@ -1,0 +1,217 @@
+#include "engine/anim/CAnimationControl.h"
+
+#include <algorithm>
+
+#include "engine/anim/BakedAnimationLibrary.h"
+#include "engine/anim/BakedAnimationRenderer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(CAnimationControl);
+
+namespace {
+
+constexpr const char* kMainTexture = "_MainTex";
+constexpr const char* kTM = "_TM";
+constexpr const char* kCrossFadeKeyword = "_CCROSS_FADE";
+constexpr const char* kCrossFadeAnimMap = "_CrossFadeAnimMap";
+constexpr const char* kCrossFadeLerp = "_CrossFadeLerp";
+constexpr const char* kCrossFadeTM = "_CrossFadeTM";
+constexpr const char* kAnimMap = "_AnimMap";
+
+}  // namespace
+
+void CAnimationControl::DeclareFields(Fields<CAnimationControl>& f) {
+  f.Add("bakedModel", &CAnimationControl::bakedModel);
+  f.Add("clipMaterial", &CAnimationControl::clipMaterial);
+  f.Add("mainTexture", &CAnimationControl::mainTexture);
+}
+
+void CAnimationControl::Awake() {
+  renderer_ = GetComponent<BakedAnimationRenderer>();
+  if (bakedModel.empty() || !AnimationList.empty()) return;
+  auto library = BakedAnimationLibrary::Get();
+  set_ = library ? library->Find(bakedModel) : nullptr;
+  if (!set_) return;
+  const auto& clips = set_->Clips();
+  AnimationList.resize(clips.size());
+  for (size_t i = 0; i < clips.size(); ++i) {
+    AnimationList[i].name = clips[i].name;
+    AnimationList[i].notLoop = !clips[i].baked->Loop();
+    AnimationList[i].animationMaterial = set_->ClipMaterial(clipMaterial, i);
+  }
+}
+
+float CAnimationControl::Now() const { return static_cast<float>(Time::TimeSinceSceneLoad()); }
+
+_Animation* CAnimationControl::Find(const std::string& _name) {
+  for (_Animation& clip : AnimationList)
+    if (clip.name == _name) return &clip;
+  Log::Error(kNotFound + _name);
+  return nullptr;
+}
+
+_Animation* CAnimationControl::FindForStart(const std::string& _name) {
+  _Animation* target = nullptr;
+  for (_Animation& clip : AnimationList) {
+    if (clip.name == _name)
+      target = &clip;
+    else
+      clip.isPlaying = false;
+  }
+  if (!target) Log::Error(kNotFound + _name);
+  return target;
+}
+
+void CAnimationControl::ClearCurrentCallbacks() {
+  if (currentAnimation) ClearAllCallback(currentAnimation->name);
+}
+
+void CAnimationControl::PlayAnimation(const std::string& _name) {
+  ClearCurrentCallbacks();
+  StartRoutine(StartAtEndOfFrame(_name, false, 0));
+}
+
+void CAnimationControl::CrossFadeAnimation(const std::string& _name, float crossFadeTM) {
+  ClearCurrentCallbacks();
+  StartRoutine(StartAtEndOfFrame(_name, true, crossFadeTM));
+}
+
+Routine CAnimationControl::StartAtEndOfFrame(std::string _name, bool fade, float crossFadeTM) {
+  co_await EndOfFrame();
+  if (fade)
+    StartCrossFade(_name, crossFadeTM);
+  else
+    StartClip(_name);
+}
+
+void CAnimationControl::MakeCurrent(_Animation& clip) {
+  currentAnimation = &clip;
+  clip.duration = clip.MaterialLength();
+  clip.loopcount = 0;
+  if (renderer_ && clip.animationMaterial) {
+    renderer_->material.SetShared(clip.animationMaterial);
+    renderer_->material.Edit();
+  }
+}
+
+void CAnimationControl::StartClip(const std::string& _name) {
+  _Animation* target = FindForStart(_name);
+  if (!target) return;
+  MakeCurrent(*target);
+  animationStartTM = tmpTime = Now();
+  bStop = false;
+  crossFading = false;
+  crossFadeTime = 0;
+  target->isPlaying = true;
+}
+
+void CAnimationControl::StartCrossFade(const std::string& _name, float crossFadeTM) {
+  if (!currentAnimation) {
+    PlayAnimation(_name);
+    return;
+  }
+  _Animation* target = FindForStart(_name);
+  if (!target) return;
+  lastAnimation = currentAnimation;
+  MakeCurrent(*target);
+  target->tmSincePlay = 0;
+  if (renderer_ && target->animationMaterial) renderer_->material.Edit().SetTexture(kMainTexture, mainTexture);
+  tmpTime = animationStartTM = Now();
+  bStop = false;
+  crossFadeTime = std::min(crossFadeTM, target->duration);
+  crossFading = true;
+  target->isPlaying = true;
+}
+
+bool CAnimationControl::IsPlaying(const std::string& _name) {
+  const _Animation* clip = Find(_name);
+  return clip && clip->isPlaying;
+}
+
+void CAnimationControl::SuspendAnimation() {
+  if (bStop) return;
+  bStop = true;
+  suspendTM = Now();
+}
+
+void CAnimationControl::ResumeAnimation() {
+  if (!bStop) return;
+  bStop = false;
+  const float d = Now() - suspendTM;
+  animationStartTM += d;
+  suspendTM = d;
+}
+
+void CAnimationControl::RegisterFinishCallback(const std::string& _name, const void* key,
+                                               AnimationCallbackList::Callback onFinishCallback) {
+  if (_Animation* clip = Find(_name)) clip->onFinishCallback.Add(key, std::move(onFinishCallback));
+}
+
+void CAnimationControl::RegisterUpdateCallback(const std::string& _name, const void* key,
+                                               AnimationCallbackList::Callback onUpdateCallback) {
+  if (_Animation* clip = Find(_name)) clip->onAnimationUpdateCallback.Add(key, std::move(onUpdateCallback));
+}
+
+void CAnimationControl::ClearFinishCallback(const std::string& _name, const void* key) {
+  if (_Animation* clip = Find(_name)) clip->onFinishCallback.Remove(key);
+}
+
+void CAnimationControl::ClearUpdateCallback(const std::string& _name, const void* key) {
+  if (_Animation* clip = Find(_name)) clip->onAnimationUpdateCallback.Remove(key);
+}
+
+void CAnimationControl::ClearAllCallback(const std::string& _name) {
+  if (_Animation* clip = Find(_name)) {
+    clip->onFinishCallback.Clear();
+    clip->onAnimationUpdateCallback.Clear();
+  }
+}
+
+void CAnimationControl::LateUpdate() {
+  if (!currentAnimation || bStop) return;
+  _Animation& clip = *currentAnimation;
+  const float now = Now();
+  const float t = now - animationStartTM;
+  tmpTime = t;
+  const float end = clip.duration - kHoldBeforeEnd;
+  if (clip.notLoop && t >= end) {
+    bStop = true;
+    suspendTM = now;
+    tmpTime = end;
+    clip.onFinishCallback.Invoke(clip);
+    clip.isPlaying = false;
+  } else if (!clip.notLoop && clip.duration > 0 && t > clip.duration &&
+             clip.loopcount < static_cast<int>(t / clip.duration)) {
+    ++clip.loopcount;
+    clip.onFinishCallback.Invoke(clip);
+  }
+  clip.onAnimationUpdateCallback.Invoke(clip);
+  SetShaderInputs();
+  clip.tmSincePlay += Time::DeltaTime();
+  if (clip.tmSincePlay > clip.duration) clip.tmSincePlay -= clip.duration;
+}
+
+void CAnimationControl::SetShaderInputs() {
+  if (!renderer_ || !renderer_->material.HasOwnCopy()) return;
+  Material& m = renderer_->material.Edit();
+  if (crossFading) {
+    m.EnableKeyword(kCrossFadeKeyword);
+    if (lastAnimation && lastAnimation->animationMaterial)
+      m.SetTexture(kCrossFadeAnimMap, lastAnimation->animationMaterial->GetTextureRef(kAnimMap));
+    const float lerp = crossFadeTime > 0 ? std::clamp(tmpTime / crossFadeTime, 0.0f, 1.0f) : 1.0f;
+    m.SetFloat(kCrossFadeLerp, lerp);
+    const float last =
+        lastAnimation && lastAnimation->duration > 0 ? lastAnimation->tmSincePlay / lastAnimation->duration : 0.0f;
+    m.SetFloat(kCrossFadeTM, std::clamp(last, 0.0f, 1.0f));
+    if (crossFadeTime <= tmpTime) crossFading = false;
+  } else {
+    m.DisableKeyword(kCrossFadeKeyword);
+  }
+  m.SetTexture(kMainTexture, mainTexture);
+  m.SetFloat(kTM, tmpTime);
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+// The per-zombie player of baked clips. Each clip is a texture of vertex positions over time
+// (BakedAnimationSet); playing one means giving the renderer a copy of the clip's material and
+// feeding its shader the time values every frame, after all updates:
+//   "_TM"                 seconds since the clip started (the shader wraps it by "_AnimLen")
+//   main texture          mainTexture
+//   "_CCROSS_FADE"        keyword, on while a cross-fade runs
+//   "_CrossFadeAnimMap"   the previous clip's baked texture
+//   "_CrossFadeLerp"      0 = the previous clip's pose .. 1 = the current clip's pose
+//   "_CrossFadeTM"        the previous clip's normalised position, frozen at the switch
+// Starts asked for during a frame take effect at its end. Once-clips hold the pose 1/30 s
+// before their end; looping clips count at most one loop per frame. Times are level time
+// (since the scene loaded, scaled) and the scaled frame time.
+//
+// Template fields: "bakedModel" names the model whose baked clips fill AnimationList,
+// "clipMaterial" the material every clip's material is made from (the baked-animation shader),
+// "mainTexture" the model's colour texture (optional).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/BakedAnimationSet.h"
+#include "engine/anim/_Animation.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class BakedAnimationRenderer;
+
+class CAnimationControl : public Component {
+ public:
+  // A once-clip stops this long before its end.
+  static constexpr float kHoldBeforeEnd = 0.03333f;
+  static constexpr const char* kNotFound = "Animation Not Found: ";
+
+  std::vector<_Animation> AnimationList;
+  std::shared_ptr<const Texture> mainTexture;
+  float crossFadeTime = 0;
+  bool crossFading = false;
+  _Animation* lastAnimation = nullptr;
+  _Animation* currentAnimation = nullptr;
+  float tmpTime = 0;
+  bool bStop = true;
+  float animationStartTM = 0;
+  float suspendTM = 0;
+
+  std::string bakedModel;
+  std::shared_ptr<const Material> clipMaterial;
+
+  static void DeclareFields(Fields<CAnimationControl>& f);
+
+  void Awake() override;
+  void LateUpdate() override;
+
+  void PlayAnimation(const std::string& _name);
+  void CrossFadeAnimation(const std::string& _name, float crossFadeTM);
+  bool IsPlaying(const std::string& _name);
+  // The clip playing, if any: only the current clip is ever flagged as playing, so this
+  // answers IsPlaying for every name at once, without a search.
+  const _Animation* Playing() const {
+    return currentAnimation && currentAnimation->isPlaying ? currentAnimation : nullptr;
+  }
+  bool IsStop() const { return bStop; }
+  void SuspendAnimation();
+  void ResumeAnimation();
+  void RegisterFinishCallback(const std::string& _name, const void* key,
+                              AnimationCallbackList::Callback onFinishCallback);
+  void RegisterUpdateCallback(const std::string& _name, const void* key,
+                              AnimationCallbackList::Callback onUpdateCallback);
+  void ClearFinishCallback(const std::string& _name, const void* key);
+  void ClearUpdateCallback(const std::string& _name, const void* key);
+  void ClearAllCallback(const std::string& _name);
+
+  // The model's baked clips (null without them) and the renderer the values go to.
+  const std::shared_ptr<const BakedAnimationSet>& BakedSet() const { return set_; }
+  BakedAnimationRenderer* Renderer() const { return renderer_; }
+
+ private:
+  // The first clip named `_name`, logging the error line when there is none.
+  _Animation* Find(const std::string& _name);
+  // The search of a start: the last clip named `_name`; every other clip stops playing.
+  _Animation* FindForStart(const std::string& _name);
+  Routine StartAtEndOfFrame(std::string _name, bool fade, float crossFadeTM);
+  void StartClip(const std::string& _name);
+  void StartCrossFade(const std::string& _name, float crossFadeTM);
+  // Readies `clip` as the current clip: its length, its loop count, the renderer's own copy
+  // of its material.
+  void MakeCurrent(_Animation& clip);
+  void ClearCurrentCallbacks();
+  void SetShaderInputs();
+  float Now() const;
+
+  std::shared_ptr<const BakedAnimationSet> set_;
+  BakedAnimationRenderer* renderer_ = nullptr;
+};
+
+}  // namespace engine
