@@ -15,70 +15,70 @@ void Material::SetShader(std::shared_ptr<const Shader> shader) {
   ++version_;
 }
 
-const Material::Property* Material::Find(const std::string& name, Kind kind) const {
+const Material::Property* Material::Find(std::string_view name, Kind kind) const {
   for (const auto& p : properties_)
     if (p.name == name && p.kind == kind) return &p;
   return nullptr;
 }
 
-Material::Property& Material::Slot(const std::string& name, Kind kind) {
+Material::Property& Material::Slot(std::string_view name, Kind kind) {
   ++version_;
   for (auto& p : properties_)
     if (p.name == name) {
       p.kind = kind;
       return p;
     }
-  properties_.push_back({name, kind, glm::vec4(0.0f), nullptr});
+  properties_.push_back({std::string(name), kind, glm::vec4(0.0f), nullptr});
   return properties_.back();
 }
 
-void Material::SetColor(const std::string& name, const glm::vec4& color) { Slot(name, Kind::Color).value = color; }
+void Material::SetColor(std::string_view name, const glm::vec4& color) { Slot(name, Kind::Color).value = color; }
 
-glm::vec4 Material::GetColor(const std::string& name, const glm::vec4& fallback) const {
+glm::vec4 Material::GetColor(std::string_view name, const glm::vec4& fallback) const {
   const Property* p = Find(name, Kind::Color);
   return p ? p->value : fallback;
 }
 
-void Material::SetFloat(const std::string& name, float value) { Slot(name, Kind::Float).value.x = value; }
+void Material::SetFloat(std::string_view name, float value) { Slot(name, Kind::Float).value.x = value; }
 
-float Material::GetFloat(const std::string& name, float fallback) const {
+float Material::GetFloat(std::string_view name, float fallback) const {
   const Property* p = Find(name, Kind::Float);
   return p ? p->value.x : fallback;
 }
 
-void Material::SetTexture(const std::string& name, std::shared_ptr<const Texture> texture) {
+void Material::SetTexture(std::string_view name, std::shared_ptr<const Texture> texture) {
   Slot(name, Kind::Texture).texture = std::move(texture);
 }
 
-const Texture* Material::GetTexture(const std::string& name) const {
+const Texture* Material::GetTexture(std::string_view name) const {
   const Property* p = Find(name, Kind::Texture);
   return p ? p->texture.get() : nullptr;
 }
 
-std::shared_ptr<const Texture> Material::GetTextureRef(const std::string& name) const {
+std::shared_ptr<const Texture> Material::GetTextureRef(std::string_view name) const {
   const Property* p = Find(name, Kind::Texture);
   return p ? p->texture : nullptr;
 }
 
-bool Material::HasProperty(const std::string& name) const {
+bool Material::HasProperty(std::string_view name) const {
   return std::any_of(properties_.begin(), properties_.end(), [&](const Property& p) { return p.name == name; });
 }
 
-void Material::EnableKeyword(const std::string& keyword) {
+void Material::EnableKeyword(std::string_view keyword) {
   auto it = std::lower_bound(keywords_.begin(), keywords_.end(), keyword);
   if (it != keywords_.end() && *it == keyword) return;
-  keywords_.insert(it, keyword);
+  keywords_.insert(it, std::string(keyword));
   ++version_;
 }
 
-void Material::DisableKeyword(const std::string& keyword) {
+void Material::DisableKeyword(std::string_view keyword) {
   auto it = std::lower_bound(keywords_.begin(), keywords_.end(), keyword);
   if (it == keywords_.end() || *it != keyword) return;
   keywords_.erase(it);
   ++version_;
 }
 
-bool Material::IsKeywordEnabled(const std::string& keyword) const {
+bool Material::IsKeywordEnabled(std::string_view keyword) const {
   return std::binary_search(keywords_.begin(), keywords_.end(), keyword);
 }
 

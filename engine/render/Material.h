@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -35,19 +36,19 @@ class Material {
   const std::shared_ptr<const Shader>& GetShader() const { return shader_; }
   void SetShader(std::shared_ptr<const Shader> shader);
 
-  void SetColor(const std::string& name, const glm::vec4& color);
-  glm::vec4 GetColor(const std::string& name, const glm::vec4& fallback = glm::vec4(0.0f)) const;
-  void SetFloat(const std::string& name, float value);
-  float GetFloat(const std::string& name, float fallback = 0) const;
-  void SetTexture(const std::string& name, std::shared_ptr<const Texture> texture);
-  const Texture* GetTexture(const std::string& name) const;
+  void SetColor(std::string_view name, const glm::vec4& color);
+  glm::vec4 GetColor(std::string_view name, const glm::vec4& fallback = glm::vec4(0.0f)) const;
+  void SetFloat(std::string_view name, float value);
+  float GetFloat(std::string_view name, float fallback = 0) const;
+  void SetTexture(std::string_view name, std::shared_ptr<const Texture> texture);
+  const Texture* GetTexture(std::string_view name) const;
   // The texture itself, for handing it on to another material; null when unset.
-  std::shared_ptr<const Texture> GetTextureRef(const std::string& name) const;
-  bool HasProperty(const std::string& name) const;
+  std::shared_ptr<const Texture> GetTextureRef(std::string_view name) const;
+  bool HasProperty(std::string_view name) const;
 
-  void EnableKeyword(const std::string& keyword);
-  void DisableKeyword(const std::string& keyword);
-  bool IsKeywordEnabled(const std::string& keyword) const;
+  void EnableKeyword(std::string_view keyword);
+  void DisableKeyword(std::string_view keyword);
+  bool IsKeywordEnabled(std::string_view keyword) const;
   const std::vector<std::string>& Keywords() const { return keywords_; }  // sorted
 
   BlendMode Blend() const { return blend_; }
@@ -86,8 +87,8 @@ class Material {
     bool resolved[2] = {false, false};
   };
 
-  const Property* Find(const std::string& name, Kind kind) const;
-  Property& Slot(const std::string& name, Kind kind);
+  const Property* Find(std::string_view name, Kind kind) const;
+  Property& Slot(std::string_view name, Kind kind);
 
   std::shared_ptr<const Shader> shader_;
   std::vector<Property> properties_;
