@@ -6,7 +6,10 @@
 #include "game/screens/UILevelShow.h"
 #include "game/screens/UIMain.h"
 #include "game/screens/UIManager.h"
+#include "game/screens/UIMoney.h"
 #include "game/screens/UIRunning.h"
+#include "game/screens/UISettlement.h"
+#include "game/screens/UITryAgain.h"
 #include "game/vehicle/CarCameraFollow.h"
 #include "game/vehicle/CarEngine.h"
 #include "game/vehicle/InputManager.h"
@@ -122,6 +125,28 @@ void SessionLinks::ShowLastStage() {
 
 void SessionLinks::CelebrateLevelWon() {
   if (UIManager* ui = UIManager::Instance()) ui->LoadEff();
+}
+
+// The prop bar's unlock check joins with the props.
+void SessionLinks::OpenLevelWonResult(int64_t reward) {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  ui->CloseUIByName(UIRunning::UIName);
+  ui->CloseUIByName(UILevelShow::UIName);
+  UISettlement::Open(true, reward);
+}
+
+void SessionLinks::OpenContinueOffer(int cleared, int all) {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  ui->CloseUIByName(UIRunning::UIName);
+  ui->LoadUIByName(UITryAgain::UIName);
+  ui->ChangeUIChildToLast(UIMoney::UIName);
+  ui->ChangeUIChildToLast(UILevelShow::UIName);
+  UITryAgain* offer = ui->OpenScreen<UITryAgain>(UITryAgain::UIName);
+  if (!offer) return;
+  offer->SetLevelProcess(cleared, all);
+  offer->CountDown(UITryAgain::kCountDownSeconds);
 }
 
 void SessionLinks::ResumeRunScreens() {

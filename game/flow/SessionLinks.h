@@ -51,10 +51,10 @@ class SessionLinks {
   static void CelebrateLevelWon();
   // UIManager.CheckPropUnLock(); close "UIRunning" and "UILevelShow"; open "UISettlement";
   // "UIMoney" to the front; on the result screen ShowResult(true), SetRewardMoney(reward).
-  static void OpenLevelWonResult(int64_t /*reward*/) {}
+  static void OpenLevelWonResult(int64_t reward);
   // Close "UIRunning"; open "UITryAgain"; "UIMoney", then "UILevelShow", to the front; on the
   // offer SetLevelProcess(cleared, all), then CountDown(10).
-  static void OpenContinueOffer(int /*cleared*/, int /*all*/) {}
+  static void OpenContinueOffer(int cleared, int all);
   // GarageManager.ShowGarageCamera(false); UIManager.TapCheckProp(); open "UIRunning".
   static void ResumeRunScreens();
   // UIManager.UpdateUIClown(); UIManager.CheckPropUnLock(); UIManager.ClosePropArr(); open
