@@ -6,24 +6,13 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<const BakedClip> LoadBakedClip(const std::string& path, const std::filesystem::path& file,
-                                               std::vector<ContentError>& errors) {
-  auto bytes = Resources::ReadFile(file);
-  if (!bytes) {
-    errors.push_back({path, "", "cannot read file"});
-    return nullptr;
-  }
-  std::string error;
-  std::optional<BakedAnimMap> map = AnimMapFile::Parse(*bytes, error);
-  if (!map) {
-    errors.push_back({path, "", error});
-    return nullptr;
-  }
-  return std::make_shared<const BakedClip>(std::move(*map));
+std::shared_ptr<const BakedClip> DecodeBakedClip(const std::string& bytes, std::string& error) {
+  std::optional<BakedAnimMap> map = AnimMapFile::Parse(bytes, error);
+  return map ? std::make_shared<const BakedClip>(std::move(*map)) : nullptr;
 }
 
 const bool kRegistered [[maybe_unused]] =
-    (Resources::RegisterLoader<BakedClip>({".animMap"}, LoadBakedClip), true);
+    (Resources::RegisterDecoder<BakedClip>({".animMap"}, DecodeBakedClip), true);
 
 }  // namespace
 

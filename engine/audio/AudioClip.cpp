@@ -11,20 +11,7 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<const AudioClip> LoadWav(const std::string& path, const std::filesystem::path& file,
-                                         std::vector<ContentError>& errors) {
-  auto bytes = Resources::ReadFile(file);
-  if (!bytes) {
-    errors.push_back({path, "", "cannot read file"});
-    return nullptr;
-  }
-  std::string error;
-  auto clip = AudioClip::DecodeWav(*bytes, error);
-  if (!clip) errors.push_back({path, "", error});
-  return clip;
-}
-
-const bool kRegistered [[maybe_unused]] = (Resources::RegisterLoader<AudioClip>({".wav"}, LoadWav), true);
+const bool kRegistered [[maybe_unused]] = (Resources::RegisterDecoder<AudioClip>({".wav"}, AudioClip::DecodeWav), true);
 
 }  // namespace
 

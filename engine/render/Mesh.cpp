@@ -6,23 +6,12 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<const Mesh> LoadGlb(const std::string& path, const std::filesystem::path& file,
-                                    std::vector<ContentError>& errors) {
-  auto bytes = Resources::ReadFile(file);
-  if (!bytes) {
-    errors.push_back({path, "", "cannot read file"});
-    return nullptr;
-  }
-  std::string error;
-  auto data = GltfLoader::Load(*bytes, error);
-  if (!data) {
-    errors.push_back({path, "", error});
-    return nullptr;
-  }
-  return std::make_shared<const Mesh>(std::move(*data));
+std::shared_ptr<const Mesh> DecodeGlb(const std::string& bytes, std::string& error) {
+  auto data = GltfLoader::Load(bytes, error);
+  return data ? std::make_shared<const Mesh>(std::move(*data)) : nullptr;
 }
 
-const bool kRegistered [[maybe_unused]] = (Resources::RegisterLoader<Mesh>({".glb"}, LoadGlb), true);
+const bool kRegistered [[maybe_unused]] = (Resources::RegisterDecoder<Mesh>({".glb"}, DecodeGlb), true);
 
 }  // namespace
 

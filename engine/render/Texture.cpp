@@ -8,21 +8,8 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<const Texture> LoadTexture(const std::string& path, const std::filesystem::path& file,
-                                           std::vector<ContentError>& errors) {
-  auto bytes = Resources::ReadFile(file);
-  if (!bytes) {
-    errors.push_back({path, "", "cannot read file"});
-    return nullptr;
-  }
-  std::string error;
-  auto texture = Texture::Decode(*bytes, error);
-  if (!texture) errors.push_back({path, "", error});
-  return texture;
-}
-
 const bool kRegistered [[maybe_unused]] =
-    (Resources::RegisterLoader<Texture>({".png", ".jpg"}, LoadTexture), true);
+    (Resources::RegisterDecoder<Texture>({".png", ".jpg"}, Texture::Decode), true);
 
 }  // namespace
 

@@ -31,6 +31,9 @@ class Resources {
   template <class T>
   using Loader = std::function<std::shared_ptr<const T>(const std::string& path, const std::filesystem::path& file,
                                                         std::vector<ContentError>& errors)>;
+  // Turns a whole file's bytes into a resource, or returns null and says why in `error`.
+  template <class T>
+  using Decoder = std::function<std::shared_ptr<const T>(const std::string& bytes, std::string& error)>;
 
   static void SetRoots(std::vector<std::filesystem::path> roots);
   static const std::vector<std::filesystem::path>& Roots();
@@ -46,6 +49,10 @@ class Resources {
   static std::shared_ptr<const T> Get(std::string_view path);
   template <class T>
   static void RegisterLoader(std::vector<std::string> extensions, Loader<T> loader);
+  // A loader that reads the file and decodes it; an unreadable file or a failed decode is a
+  // content error of the resource path.
+  template <class T>
+  static void RegisterDecoder(std::vector<std::string> extensions, Decoder<T> decode);
 
   // The file behind a resource path: the first root holding path + one of the extensions.
   // Paths that climb out of the roots ("..") or are absolute find nothing.
@@ -86,6 +93,23 @@ void Resources::RegisterLoader(std::vector<std::string> extensions, Loader<T> lo
                                                         std::vector<ContentError>& errors) {
                              return std::static_pointer_cast<const void>(loader(path, file, errors));
                            }});
+}
+
+template <class T>
+void Resources::RegisterDecoder(std::vector<std::string> extensions, Decoder<T> decode) {
+  RegisterLoader<T>(std::move(extensions),
+                    [decode = std::move(decode)](const std::string& path, const std::filesystem::path& file,
+                                                 std::vector<ContentError>& errors) -> std::shared_ptr<const T> {
+                      auto bytes = ReadFile(file);
+                      if (!bytes) {
+                        errors.push_back({path, "", "cannot read file"});
+                        return nullptr;
+                      }
+                      std::string error;
+                      auto resource = decode(*bytes, error);
+                      if (!resource) errors.push_back({path, "", error});
+                      return resource;
+                    });
 }
 
 }  // namespace engine
