@@ -2,6 +2,11 @@
 # engine, game, test and benchmark folders use to declare their targets.
 
 set(DD_WARNINGS -Wall -Wextra)
+# GCC 12's -Wrestrict misfires inside libstdc++ when std::string concatenation is inlined at -O2
+# (a known compiler fault); it reports overlaps that cannot happen and would bury real warnings.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND DD_WARNINGS -Wno-restrict)
+endif()
 if(DD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

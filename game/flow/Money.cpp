@@ -43,7 +43,7 @@ void Money::Collect() {
   if (moneyNum <= 0) return;
   MainManager* session = MainManager::Instance();
   if (!session) return;
-  session->SetBigTotalMoney(session->BigTotalMoney() + moneyNum);
+  session->SetBigTotalMoney(AddAmount(session->BigTotalMoney(), moneyNum));
   SessionLinks::UpdateMoney();
   const bool clown = zomType == ZombieType::ZombieClown;
   session->CreateMoneyEff(transform().Position(),

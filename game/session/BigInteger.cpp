@@ -1,7 +1,7 @@
-// GCC 12 at -O2 reports a false -Wrestrict inside the big-integer text conversion (libstdc++'s
-// string copy inlined into Boost); nothing in this file copies overlapping memory.
+// GCC 12 at -O2 reports a false -Warray-bounds inside Boost's addition when it is inlined;
+// nothing in this file reads past an object. (Its false -Wrestrict is off project-wide.)
 #if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Warray-bounds"
 #endif
 #include "game/session/BigInteger.h"
 
@@ -33,3 +33,5 @@ BigIntegerParse ParseBigInteger(std::string_view text) {
 }
 
 std::string ToDecimalString(const BigInteger& value) { return value.str(); }
+
+BigInteger AddAmount(const BigInteger& total, int64_t amount) { return total + amount; }

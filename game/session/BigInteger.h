@@ -19,3 +19,6 @@ struct BigIntegerParse {
 // anything without leading digits reads 0 ("", "--5", "abc"); `exact` is false for all of them.
 BigIntegerParse ParseBigInteger(std::string_view text);
 std::string ToDecimalString(const BigInteger& value);
+// total + amount (kept out of line: GCC 12 raises a false bounds warning when the addition is
+// inlined into callers).
+BigInteger AddAmount(const BigInteger& total, int64_t amount);
