@@ -100,7 +100,7 @@ bool App::Init(const AppConfig& config, const AppOptions& options) {
 
 void App::Frame() {
   const double dt = backend_->BeginFrame(*this);  // queues this frame's input events
-  if (paused_) return;
+  if (Suspended()) return;
   Input::BeginFrame();
   engine_->Frame(dt);
   ++framesRun_;
@@ -122,6 +122,7 @@ bool App::ShouldQuit() const {
 }
 
 void App::OnFocusChanged(bool hasFocus) {
+  focused_ = hasFocus;
   engine_->SendFocus(hasFocus);
   if (!hasFocus) {
     Input::Reset();

@@ -5,7 +5,9 @@
 //
 // The backend follows the options: --headless (no GL, virtual clock), --offscreen (GL without a
 // display), otherwise a window; with no display at all the app says so and runs headless.
-// While the app is paused (minimised, in the background) frames only pump events.
+// While the app is suspended - paused (minimised, in the background) or without focus - frames
+// only pump events: no game time passes, no frame logic runs and nothing is drawn, the way a
+// phone stops a game it does not show. Saving on focus loss and pause happens first.
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,7 +66,10 @@ class App : private PlatformEvents {
   std::unique_ptr<PlatformBackend> backend_;
   std::unique_ptr<AudioDevice> audio_;
   std::string screenshotPath_;
+  bool Suspended() const { return paused_ || !focused_; }
+
   bool paused_ = false;
+  bool focused_ = true;
   int frameLimit_ = -1;
   uint64_t framesRun_ = 0;
   bool shutDown_ = false;

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/platform/App.h"
 #include "engine/platform/AppOptions.h"
 #include "engine/platform/HeadlessBackend.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SdlBackend.h"
 
@@ -110,18 +112,31 @@ TEST_F(AppBoot, OffscreenWritesTheLastFrameAsAPicture) {
   EXPECT_EQ(h, 160);
 }
 
-TEST_F(AppBoot, APausedAppRunsNoFramesUntilItResumes) {
-  AppOptions o;
-  o.headless = true;
-  ASSERT_TRUE(Boot(o));
-  app->Frame();
-  app->OnPauseChanged(true);
-  app->Frame();
-  app->Frame();
-  EXPECT_EQ(app->FramesRun(), 1u);
-  app->OnPauseChanged(false);
-  app->Frame();
-  EXPECT_EQ(app->FramesRun(), 2u);
+// Paused (background, minimised) and unfocused both suspend the game: no frame logic runs and
+// no game time passes until the app is back.
+TEST_F(AppBoot, ASuspendedAppRunsNoFramesAndNoGameTimeUntilItIsBack) {
+  const std::vector<std::pair<const char*, std::function<void(App&, bool)>>> suspensions = {
+      {"paused", [](App& a, bool on) { a.OnPauseChanged(on); }},
+      {"unfocused", [](App& a, bool on) { a.OnFocusChanged(!on); }},
+  };
+  for (const auto& [name, suspend] : suspensions) {
+    SCOPED_TRACE(name);
+    app.reset();
+    AppOptions o;
+    o.headless = true;
+    ASSERT_TRUE(Boot(o));
+    app->Frame();
+    const double gameTime = Time::Now();
+    suspend(*app, true);
+    app->Frame();
+    app->Frame();
+    EXPECT_EQ(app->FramesRun(), 1u);
+    EXPECT_EQ(Time::Now(), gameTime);
+    suspend(*app, false);
+    app->Frame();
+    EXPECT_EQ(app->FramesRun(), 2u);
+    EXPECT_GT(Time::Now(), gameTime);
+  }
 }
 
 }  // namespace
