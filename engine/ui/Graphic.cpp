@@ -18,6 +18,22 @@ void Graphic::BuildMesh(VertexHelper& vh) {
     const auto* component = dynamic_cast<const Component*>(modifier);
     if (!component || component->IsActiveAndEnabled()) modifier->ModifyMesh(vh);
   }
+  verticesDirty_ = false;
+}
+
+void Graphic::RegisterDirtyMaterialCallback(const void* owner, std::function<void()> callback) {
+  UnregisterDirtyMaterialCallback(owner);
+  materialCallbacks_.emplace_back(owner, std::move(callback));
+}
+
+void Graphic::UnregisterDirtyMaterialCallback(const void* owner) {
+  std::erase_if(materialCallbacks_, [owner](const auto& entry) { return entry.first == owner; });
+}
+
+void Graphic::NotifyMaterialChanged() {
+  // A copy: a callback may register or unregister.
+  const auto callbacks = materialCallbacks_;
+  for (const auto& entry : callbacks) entry.second();
 }
 
 }  // namespace engine::ui

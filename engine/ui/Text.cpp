@@ -62,8 +62,9 @@ void Text::PopulateMesh(VertexHelper& vh, const UiRect& rect) {
   if (!f || text.empty() || fontSize <= 0) return;
   const std::u32string codes = Utf8::Decode(text);
   f->RequestCharactersInTexture(codes, PixelSize());
+  NoticeMaterial(*f);
   const LayoutKey key = KeyFor(rect);
-  if (!(key == laidOut_)) {
+  if (VerticesDirty() || !(key == laidOut_)) {
     TextSettings s;
     s.font = f;
     s.pixelSize = key.pixelSize;
@@ -78,6 +79,13 @@ void Text::PopulateMesh(VertexHelper& vh, const UiRect& rect) {
     laidOut_ = key;
   }
   for (const TextLayout::Quad& q : quads_) vh.AddUIVertexQuad(q);
+}
+
+void Text::NoticeMaterial(const Font& font) {
+  if (&font == sampledFont_ && font.Generation() == sampledGeneration_) return;
+  sampledFont_ = &font;
+  sampledGeneration_ = font.Generation();
+  NotifyMaterialChanged();
 }
 
 }  // namespace engine::ui

@@ -70,7 +70,12 @@ class Text : public Graphic {
   };
   LayoutKey KeyFor(const UiRect& rect) const;
 
+  // The font and font-texture generation the last build sampled; a change is a material change.
+  void NoticeMaterial(const Font& font);
+
   std::shared_ptr<const Font> font_;
+  const Font* sampledFont_ = nullptr;
+  uint32_t sampledGeneration_ = 0;
   std::string resolvedFont_;
   bool resolved_ = false;
   LayoutKey laidOut_;

@@ -8,6 +8,7 @@
 #include "game/catalog/ContentNames.h"
 #include "game/enemies/ZombieController.h"
 #include "game/flow/MainManager.h"
+#include "game/screens/UIManager.h"
 #include "game/vehicle/DrawArea.h"
 #include "game/vehicle/DrawLine.h"
 
@@ -178,4 +179,9 @@ void ZombieGroup::HideUIArr() {
   SendArrowToScreens();
 }
 
-void ZombieGroup::SendArrowToScreens() {}
+void ZombieGroup::SendArrowToScreens() {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  if (arrow_.shown) ui->UpdateUIArr(gameObject(), arrow_.dir, arrow_.num);
+  else ui->HideUIArr(gameObject());
+}

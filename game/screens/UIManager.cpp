@@ -170,6 +170,18 @@ void UIManager::LoadEff() {
 // Fills the cache from the open run HUD: otherwise a first run's guide would stay up until an
 // off-screen arrow happened to cache the HUD.
 void UIManager::HideGuide() {
+  if (UIRunning* hud = RunningScreen()) hud->OnBtnRunning();
+}
+
+void UIManager::UpdateUIArr(engine::GameObject& go, glm::vec2 dir, int num) {
+  if (UIRunning* hud = RunningScreen()) hud->SetUIArrow(go, dir, num);
+}
+
+void UIManager::HideUIArr(const engine::GameObject& go) {
+  if (UIRunning* hud = RunningScreen()) hud->HideUIArrow(go);
+}
+
+UIRunning* UIManager::RunningScreen() {
   if (!UI_Running) UI_Running = OpenScreen<UIRunning>(UIRunning::UIName);
-  if (UIRunning* hud = UI_Running.Get()) hud->OnBtnRunning();
+  return UI_Running.Get();
 }

@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "game/session/BigInteger.h"
@@ -64,6 +66,10 @@ class UIManager : public engine::Component {
   void LoadEff();
   // The first steering touch hides the run HUD's guide.
   void HideGuide();
+  // The run HUD's edge arrow for `go` (a far zombie group): shown along `dir` with `num` on it,
+  // or hidden. Both find the open run HUD when none is cached.
+  void UpdateUIArr(engine::GameObject& go, glm::vec2 dir, int num);
+  void HideUIArr(const engine::GameObject& go);
 
   // The open screen `name` with its component T, or null.
   template <class T>
@@ -73,6 +79,7 @@ class UIManager : public engine::Component {
   void FirstRunStart();
   UIMoney* MoneyScreen();
   UIMain* MainScreen();
+  UIRunning* RunningScreen();
   engine::Routine CountUp(engine::Handle<UIMoney> money, BigInteger max, BigInteger min, int steps);
 
   static engine::Handle<UIManager> _instance;

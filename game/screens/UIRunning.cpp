@@ -3,6 +3,7 @@
 #include "game/flow/MainManager.h"
 #include "game/screens/UIManager.h"
 #include "game/session/Global.h"
+#include "game/widgets/UIArrow.h"
 
 REGISTER_COMPONENT(UIRunning);
 REGISTER_UI_HANDLERS(UIRunning);
@@ -11,6 +12,7 @@ void UIRunning::DeclareFields(engine::Fields<UIRunning>& f) {
   f.Add("turnLeftTips", &UIRunning::turnLeftTips);
   f.Add("turnRightTips", &UIRunning::turnRightTips);
   f.Add("lastStageImage", &UIRunning::lastStageImage);
+  f.Add("UIArrPrefab", &UIRunning::UIArrPrefab);
 }
 
 void UIRunning::Start() {
@@ -45,4 +47,33 @@ bool UIRunning::IsGuideShowing() const { return Guide && Guide->gameObject().Act
 void UIRunning::OnReturnBtnClick() {
   if (UIManager* ui = UIManager::Instance()) ui->CloseUIByName(UIName);
   if (MainManager* session = MainManager::Instance()) session->RetryGame(false);
+}
+
+void UIRunning::Update() {
+  for (auto& [id, tracked] : UIArrowDic)
+    if (tracked.arrow && (!tracked.target || !tracked.target->ActiveInHierarchy()))
+      tracked.arrow->gameObject().SetActive(false);
+}
+
+UIArrow* UIRunning::SetUIArrow(engine::GameObject& go, glm::vec2 dir, int num) {
+  TrackedArrow& tracked = UIArrowDic[go.InstanceId()];
+  if (!tracked.arrow && UIArrPrefab) {
+    engine::GameObject* made = UIArrPrefab->Instantiate(*GetScene(), &transform());
+    tracked = {&go, made ? made->GetComponent<UIArrow>() : nullptr};
+  }
+  UIArrow* arrow = tracked.arrow.Get();
+  if (!arrow) return nullptr;
+  arrow->gameObject().SetActive(true);
+  arrow->SetArrDir(dir);
+  arrow->SetTxtNum(num);
+  return arrow;
+}
+
+void UIRunning::HideUIArrow(const engine::GameObject& go) {
+  if (UIArrow* arrow = ArrowOf(go)) arrow->gameObject().SetActive(false);
+}
+
+UIArrow* UIRunning::ArrowOf(const engine::GameObject& go) const {
+  const auto found = UIArrowDic.find(go.InstanceId());
+  return found == UIArrowDic.end() ? nullptr : found->second.arrow.Get();
 }

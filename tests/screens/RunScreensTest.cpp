@@ -1,6 +1,8 @@
 // From the home screen into a run and back: tap to start, the stage dots as the stages change,
-// the final-stage banner, and the run HUD's back button.
+// the final-stage banner, the run HUD's back button, and the edge arrows of far zombie groups.
 #include "tests/screens/ScreensFixture.h"
+
+#include "game/widgets/UIArrow.h"
 
 namespace {
 
@@ -82,6 +84,58 @@ TEST_F(ScreensTest, TheBackButtonEndsTheRunOnTheHomeScreenOfTheLevel) {
   EXPECT_FALSE(SteeringLive());
   EXPECT_FALSE(Screen<UILevelShow>()->stageParent->ActiveSelf()) << "the level number only";
   EXPECT_EQ(Screen<UILevelShow>()->levelNumText->text, "1");
+}
+
+// Stage 1 of level 1 parks the car at z = -24: groups 1 and 2 stand within 20 units of it,
+// group 3 (up and to the left) and group 4 (up and to the right) beyond. Zombies stand still for
+// their first 2.7 s, so the first half-second checks of the run see them where they were made.
+TEST_F(ScreensTest, TwoFarGroupsGetTwoArrowsWithTheirHeadCountsAndHidingOneLeavesTheOther) {
+  LaunchWith(1);
+  Tap(kMiddle);
+  UIRunning* hud = Screen<UIRunning>();
+  ASSERT_NE(hud, nullptr);
+  auto group = [&](const char* name) -> engine::GameObject& {
+    return Session().GameScene->transform().Find(std::string("Zombies/") + name)->gameObject();
+  };
+  auto zombiesOf = [&](engine::GameObject& g) {
+    std::vector<Zombie*> out;
+    for (auto& z : Session().ObjZombies)
+      if (z && z->transform().Parent() == &g.transform()) out.push_back(z.Get());
+    return out;
+  };
+  auto shown = [&](const char* name) {
+    const UIArrow* arrow = hud->ArrowOf(group(name));
+    return arrow && arrow->gameObject().ActiveInHierarchy();
+  };
+  h->AdvanceGameTime(0.6);
+
+  EXPECT_FALSE(shown("Group1"));
+  EXPECT_FALSE(shown("Group2"));
+  ASSERT_TRUE(shown("Group3"));
+  ASSERT_TRUE(shown("Group4"));
+  UIArrow* left = hud->ArrowOf(group("Group3"));
+  UIArrow* right = hud->ArrowOf(group("Group4"));
+  EXPECT_NE(left, right);
+  EXPECT_EQ(&left->transform().Parent()->gameObject(), &hud->gameObject()) << "made on the HUD";
+  EXPECT_EQ(left->txtNum->text, std::to_string(zombiesOf(group("Group3")).size()));
+  EXPECT_EQ(right->txtNum->text, std::to_string(zombiesOf(group("Group4")).size()));
+  // Both are steeper than the corner of the canvas: on the top edge, one each side.
+  EXPECT_FLOAT_EQ(left->targetPos.y, 960 - left->ArrHeight_2);
+  EXPECT_FLOAT_EQ(right->targetPos.y, 960 - right->ArrHeight_2);
+  EXPECT_LT(left->targetPos.x, 0);
+  EXPECT_GT(right->targetPos.x, 0);
+
+  // Group 4 is run over: its next check hides its arrow, and group 3's stays.
+  for (Zombie* z : zombiesOf(group("Group4"))) Session().DestroyZombie(z, false);
+  h->AdvanceGameTime(0.6);
+  EXPECT_FALSE(shown("Group4"));
+  EXPECT_TRUE(shown("Group3"));
+  EXPECT_EQ(hud->ArrowOf(group("Group4")), right) << "hidden, not destroyed";
+
+  // A group that leaves the scene can no longer ask for its arrow to go: the HUD hides it.
+  h->Scene().Destroy(&group("Group3"));
+  h->RunFrames(2);
+  EXPECT_FALSE(left->gameObject().ActiveSelf());
 }
 
 }  // namespace
