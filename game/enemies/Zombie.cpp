@@ -79,7 +79,7 @@ void Zombie::Die(const glm::vec3& pos) {
 
 // The steps after DestroyZombie still read this zombie: the session destroys it only at the end
 // of the frame. A flagged zombie tells the session that a clown is to come (so its death does not
-// close the stage); the clown itself arrives with the clown bonus flow.
+// close the stage), then has the clown made where it died.
 void Zombie::KillNormal(const glm::vec3& hitPoint) {
   DisableCollider(GetComponent<engine::CapsuleCollider>());
   LoadDieEff(hitPoint);
@@ -88,6 +88,7 @@ void Zombie::KillNormal(const glm::vec3& hitPoint) {
   VibrateHD::SmallVibrate();
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayZombieDie(engine::Random::Range(1, kDieSoundCount + 1));
   if (session && money > 0) session->CreateMoney(transform().Position(), money, zombieType);
+  if (session && canCreateClown) session->CreateZombieClown(transform().Position());
 }
 
 void Zombie::KillClown(const glm::vec3& hitPoint) {

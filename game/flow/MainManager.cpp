@@ -16,6 +16,7 @@
 #include "engine/tween/Tween.h"
 #include "game/catalog/ContentNames.h"
 #include "game/enemies/Zombie.h"
+#include "game/enemies/ZombieClownController.h"
 #include "game/flow/Money.h"
 #include "game/flow/ResMgr.h"
 #include "game/flow/SessionLinks.h"
@@ -53,6 +54,9 @@ constexpr float kCoinsBurstSeconds = 1.5f;
 constexpr float kDropSeconds = 1.8f;
 constexpr float kMoneyEffectSeconds = 2;
 constexpr glm::vec3 kCoinsBurstOffset{0, 0.6f, 0};
+constexpr glm::vec3 kClownRaise{0, 0.1f, 0};
+constexpr float kClownAppearEffectSeconds = 2;
+constexpr float kClownShowSeconds = 1;
 constexpr glm::vec3 kDropEffectLocal{0, 0.1f, 0};
 constexpr glm::vec3 kCollectEffectOffset{0, 0.6f, 0};
 constexpr glm::vec3 kSparkleOffset{0, 1.5f, 0};
@@ -555,6 +559,28 @@ void MainManager::CreateMoney(const glm::vec3& pos, int64_t money, ZombieType ty
     Destroy(burst, kMoneyEffectSeconds);
   });
   DelayExec(kDropSeconds, [this, pos, money, type, dropEffect] { DropMoney(pos, money, type, dropEffect); });
+}
+
+void MainManager::CreateZombieClown(const glm::vec3& pos) {
+  if (!ZombieClownPrefab) return;
+  const glm::quat turn = engine::math::AngleAxis(engine::Random::Range(0.0f, 360.0f), engine::math::kUp);
+  GameObject* clown = ZombieClownPrefab->Instantiate(pos + kClownRaise, turn, GameScene ? &GameScene->transform() : nullptr);
+  if (auto* zombie = clown->GetComponent<Zombie>()) {
+    zombie->SetMoney(ZombieClownMoney);
+    if (auto* wander = clown->GetComponent<ZombieClownController>()) {
+      wander->SetMoveSpeed(ClownMoveSpeed);
+      wander->SetRunRadius(ClownRunRadius);
+    }
+    ObjZombies.emplace_back(zombie);
+    clown->SetActive(false);
+  }
+  if (GameObject* appear = PlaceEffect(Effect::kClownAppear, GameScene.Get(), pos)) Destroy(appear, kClownAppearEffectSeconds);
+  engine::Handle<GameObject> shown(clown);
+  DelayExec(kClownShowSeconds, [shown] {
+    if (!shown) return;
+    shown->SetActive(true);
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayCreateClown(engine::Random::Range(1, 3));
+  });
 }
 
 void MainManager::DropMoney(const glm::vec3& pos, int64_t money, ZombieType type, const char* dropEffect) {

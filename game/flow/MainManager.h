@@ -123,6 +123,11 @@ class MainManager : public engine::Component {
   void CreateMoneyEff(const glm::vec3& pos, const std::string& effName);
   void AddZombieDieEff(engine::GameObject* eff);
 
+  // Clowns. A clown appears where a flagged zombie died: it joins the stage's live zombies at
+  // once (so the stage cannot end before it dies), and shows itself with a sound one second
+  // after its appearance effect.
+  void CreateZombieClown(const glm::vec3& pos);
+
  private:
   void RefreshBonusProgress();
   void CreateCar();

@@ -210,7 +210,9 @@ TEST_F(ZombieDeath, ACarTouchingItAgainDoesNotKillItTwice) {
   EXPECT_EQ(StageChildren("ExplodeZombie1").size(), 1u);
 }
 
-TEST_F(ZombieDeath, AZombieAboutToLeaveAClownDoesNotCloseTheStage) {
+// A flagged zombie dying last does not end the stage: its clown joins the live zombies, shows
+// itself a second later, and the stage ends when the clown dies.
+TEST_F(ZombieDeath, AStagesLastZombieLeavingAClownEndsOnlyWithTheClown) {
   for (bool leavesClown : {true, false}) {
     SCOPED_TRACE(leavesClown ? "leaves a clown" : "plain");
     h.Relaunch();  // a fresh level for each case
@@ -221,8 +223,22 @@ TEST_F(ZombieDeath, AZombieAboutToLeaveAClownDoesNotCloseTheStage) {
     m->ObjZombies = {engine::Handle<Zombie>(last)};  // the stage's last zombie
     last->canCreateClown = leavesClown;
     last->Die(last->transform().Position());
-    EXPECT_TRUE(m->ObjZombies.empty());
     EXPECT_EQ(m->IsStopGame, !leavesClown);
+    if (!leavesClown) {
+      EXPECT_TRUE(m->ObjZombies.empty());
+      continue;
+    }
+    ASSERT_EQ(m->ObjZombies.size(), 1u);
+    Zombie* clown = m->ObjZombies.front().Get();
+    EXPECT_EQ(clown->zombieType, ZombieType::ZombieClown);
+    EXPECT_EQ(clown->Money(), m->ZombieClownMoney);
+    EXPECT_FALSE(clown->gameObject().ActiveSelf()) << "hidden behind its appearance effect";
+    h.AdvanceGameTime(1.1);
+    EXPECT_TRUE(clown->gameObject().ActiveSelf());
+    EXPECT_FALSE(m->IsStopGame);
+    h.AdvanceGameTime(1.1);  // past the clown's own first second
+    clown->Die(clown->transform().Position());
+    EXPECT_TRUE(m->IsStopGame);
   }
 }
 
