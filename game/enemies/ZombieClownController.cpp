@@ -125,14 +125,14 @@ void ZombieClownController::UpdateVisible() {
   MainManager* session = MainManager::Instance();
   engine::GameObject* car = session ? session->GameCar.Get() : nullptr;
   if (!car) {
-    ui->HideUIArr(&gameObject());
+    ui->HideUIArr(gameObject());
     return;
   }
   const glm::vec3 toClown = transform().Position() - car->transform().Position();
   if (glm::length(glm::vec2(toClown.x, toClown.z)) > kArrowDistance)
-    ui->UpdateUIArr(&gameObject(), glm::normalize(glm::vec2(toClown.x, toClown.z)), 1);
+    ui->UpdateUIArr(gameObject(), glm::normalize(glm::vec2(toClown.x, toClown.z)), 1);
   else
-    ui->HideUIArr(&gameObject());
+    ui->HideUIArr(gameObject());
 }
 
 bool ZombieClownController::IsPlaying(const std::string& clip) const {
