@@ -44,8 +44,10 @@ void Texture::Bind(int unit) const {
   glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
   if (gl_.IsLive()) {
     glBindTexture(GL_TEXTURE_2D, gl_.Id());
+    if (stale_) Reupload();
     return;
   }
+  stale_ = false;
   gl_ = GlObject(GlObject::Kind::Texture);
   glBindTexture(GL_TEXTURE_2D, gl_.Id());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -63,6 +65,14 @@ void Texture::Bind(int unit) const {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+
+void Texture::Reupload() const {
+  stale_ = false;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const bool half = format_ == Format::Rgba16F;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, half ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, pixels_.data());
+  if (!half) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace engine

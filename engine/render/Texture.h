@@ -30,15 +30,25 @@ class Texture {
   int Height() const { return height_; }
   Format PixelFormat() const { return format_; }
   const std::vector<uint8_t>& Pixels() const { return pixels_; }
+  // The pixels, to change in place (same size and format); the texture uploads them again the
+  // next time it is bound. For textures that grow as they are used, like a font's glyph page.
+  std::vector<uint8_t>& EditPixels() {
+    stale_ = true;
+    return pixels_;
+  }
   // Binds to texture unit `unit`, uploading first if needed.
   void Bind(int unit) const;
 
  private:
+  // The changed pixels into the bound, live GL texture.
+  void Reupload() const;
+
   int width_;
   int height_;
   std::vector<uint8_t> pixels_;
   Format format_ = Format::Rgba8;
   mutable GlObject gl_;
+  mutable bool stale_ = false;  // pixels changed since the upload
 };
 
 }  // namespace engine

@@ -6,7 +6,20 @@
 
 namespace engine::ui {
 
-GlyphAtlas::GlyphAtlas(int size) : size_(size), coverage_(static_cast<size_t>(size) * static_cast<size_t>(size), 0) {}
+namespace {
+
+constexpr size_t kAlpha = 3;
+
+// White everywhere, nothing covered.
+std::vector<uint8_t> EmptyPage(int size) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(size) * static_cast<size_t>(size) * 4, 255);
+  for (size_t i = kAlpha; i < rgba.size(); i += 4) rgba[i] = 0;
+  return rgba;
+}
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas(int size) : size_(size), texture_(std::make_shared<Texture>(size, size, EmptyPage(size))) {}
 
 bool GlyphAtlas::SameShelf(int width, int height) const {
   return shelfX_ + width + kGap <= size_ && shelfY_ + std::max(shelfHeight_, height) + kGap <= size_;
@@ -25,32 +38,24 @@ bool GlyphAtlas::Add(const uint8_t* pixels, int width, int height, int pitch, gl
     shelfHeight_ = 0;
   }
   rect = {shelfX_, shelfY_, width, height};
+  std::vector<uint8_t>& rgba = texture_->EditPixels();
   for (int row = 0; row < height; ++row) {
     const uint8_t* src = pixels + static_cast<ptrdiff_t>(row) * pitch;
     // The bitmap's top row goes highest.
     const size_t dst = static_cast<size_t>(shelfY_ + height - 1 - row) * static_cast<size_t>(size_) + static_cast<size_t>(shelfX_);
-    std::copy(src, src + width, coverage_.begin() + static_cast<ptrdiff_t>(dst));
+    for (int x = 0; x < width; ++x) rgba[(dst + static_cast<size_t>(x)) * 4 + kAlpha] = src[x];
   }
   shelfX_ += width + kGap;
   shelfHeight_ = std::max(shelfHeight_, height);
-  texture_.reset();
   return true;
 }
 
 void GlyphAtlas::Reset() {
-  std::fill(coverage_.begin(), coverage_.end(), 0);
+  std::vector<uint8_t>& rgba = texture_->EditPixels();
+  for (size_t i = kAlpha; i < rgba.size(); i += 4) rgba[i] = 0;
   shelfX_ = shelfY_ = kGap;
   shelfHeight_ = 0;
   ++generation_;
-  texture_.reset();
-}
-
-std::shared_ptr<const Texture> GlyphAtlas::GetTexture() {
-  if (texture_) return texture_;
-  std::vector<uint8_t> rgba(coverage_.size() * 4, 255);
-  for (size_t i = 0; i < coverage_.size(); ++i) rgba[i * 4 + 3] = coverage_[i];
-  texture_ = std::make_shared<const Texture>(size_, size_, std::move(rgba));
-  return texture_;
 }
 
 }  // namespace engine::ui

@@ -145,4 +145,27 @@ TEST(UiDraw, TextDrawsItsGlyphsInItsColour) {
   EXPECT_TRUE(NearColor(frame.Pixel(100, 50), UiOffscreen::kClear)) << "fully transparent text";
 }
 
+// The font's glyph page is one texture changed in place: glyphs first needed after the page was
+// drawn (and uploaded) reach the GPU with the next frame.
+TEST(UiDraw, GlyphsNeededAfterThePageWasDrawnShowInTheNextFrame) {
+  UiOffscreen app({200, 100});
+  ASSERT_TRUE(app.Started());
+  auto* text = app.AddRect("Label", {0, 0}, {200, 100})->AddComponent<engine::ui::Text>();
+  text->text = "HH";
+  text->fontSize = 80;
+  text->color = glm::vec4(1, 1, 0, 1);
+  text->alignment = engine::TextAnchor::MiddleCenter;
+  auto yellowPixels = [](const engine::Image& frame) {
+    int yellow = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) yellow += NearColor(frame.Pixel(x, y), {255, 255, 0, 255}, 10);
+    return yellow;
+  };
+  ASSERT_GT(yellowPixels(app.RenderFrame()), 600);
+  const auto page = text->MainTexture();
+  text->text = "MW";  // glyphs the page does not hold yet
+  EXPECT_GT(yellowPixels(app.RenderFrame()), 600);
+  EXPECT_EQ(text->MainTexture(), page) << "the same page, not a copy per change";
+}
+
 }  // namespace
