@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/GraphicsDevice.h"
+#include <epoxy/gl.h>
 
 namespace engine {
 namespace {
@@ -149,6 +150,7 @@ void SdlBackend::EndFrame() {
   if (captureRequested_ || screenshot) captured_ = FrameCapture::Read(drawable_);
   captureRequested_ = false;
   if (screenshot) SaveScreenshot(captured_);
+  if (offscreen_) glFinish();
   SDL_GL_SwapWindow(window_);
   const int target = Application::TargetFrameRate();
   if (offscreen_ || target <= 0) return;
