@@ -1,0 +1,123 @@
+// Start-up and footprint, offscreen with real GL (llvmpipe here), 360 x 640.
+//
+// start-game-scene: one cold start in this process: the app with the splash scene, then the
+// game scene loaded from its templates (every model, texture, shader, sound and baked clip the
+// level needs, uploaded to the GPU), then its first frame. Figures: "splash_ms" (the app and its
+// first scene), "game_scene_load_ms", "first_frame_ms". Run it on its own (./bench start-game)
+// so the resource cache is cold.
+//
+// footprint-in-play: resident memory of the whole process after 30 s of game time of a live run
+// (the car drifting left and right through the level's crowds): "rss_mb" now and "peak_rss_mb"
+// (the high-water mark), and "gl_context_rss_mb", what the process held with the GL context open
+// and only the splash scene loaded: on this machine that is mostly the software GL driver and its
+// code generator, which a phone's GPU driver does not carry. Run it on its own too
+// (./bench footprint), or the other benchmarks' memory counts.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/App.h"
+#include "game/vehicle/InputManager.h"
+
+namespace {
+
+std::string DataDir() { return "/tmp/dd-bench-start-" + std::to_string(getpid()); }
+
+double Ms(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+}
+
+// A field of /proc/self/status in megabytes ("VmRSS", "VmHWM").
+double StatusMb(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    double kb = 0;
+    if (key == field + ":" && status >> kb) return kb / 1024.0;
+    status.ignore(256, '\n');
+  }
+  return 0;
+}
+
+engine::AppOptions Offscreen() {
+  engine::AppOptions options;
+  options.offscreen = true;
+  options.windowWidth = 360;
+  options.windowHeight = 640;
+  options.seed = 1;
+  options.dataDir = DataDir();
+  options.network = false;
+  return options;
+}
+
+void StartGameScene(benchmark::State& state) {
+  for (auto _ : state) {
+    engine::App app;
+    engine::AppConfig config;
+    config.scenes = {"Splash", "Game"};
+    const auto start = std::chrono::steady_clock::now();
+    if (!app.Init(config, Offscreen())) {
+      state.SkipWithError("the app did not start");
+      return;
+    }
+    state.counters["splash_ms"] = Ms(start);
+    const auto load = std::chrono::steady_clock::now();
+    if (!app.GetEngine().LoadSceneNow("Game")) {
+      state.SkipWithError("the game scene did not load");
+      return;
+    }
+    state.counters["game_scene_load_ms"] = Ms(load);
+    const auto frame = std::chrono::steady_clock::now();
+    app.Frame();
+    state.counters["first_frame_ms"] = Ms(frame);
+    app.Shutdown();
+  }
+  std::filesystem::remove_all(DataDir());
+}
+
+// Holds one half of the screen for a second and a half, then the other.
+void Steer(engine::App& app, int seconds) {
+  const glm::vec2 sides[2] = {{60, 400}, {300, 400}};
+  for (int s = 0; s < seconds * 2 / 3; ++s) {
+    engine::Input::PointerDown(sides[s % 2]);
+    for (int f = 0; f < 90; ++f) app.Frame();
+    engine::Input::PointerUp(sides[s % 2]);
+  }
+}
+
+void FootprintInPlay(benchmark::State& state) {
+  for (auto _ : state) {
+    engine::App app;
+    engine::AppConfig config;
+    config.scenes = {"Splash", "Game"};
+    if (!app.Init(config, Offscreen())) {
+      state.SkipWithError("the app did not start");
+      return;
+    }
+    app.Frame();
+    state.counters["gl_context_rss_mb"] = StatusMb("VmRSS");
+    if (!app.GetEngine().LoadSceneNow("Game")) {
+      state.SkipWithError("the game scene did not load");
+      return;
+    }
+    app.Frame();
+    if (InputManager* input = InputManager::Instance()) input->SetCanDrift(true);
+    Steer(app, 30);
+    state.counters["rss_mb"] = StatusMb("VmRSS");
+    state.counters["peak_rss_mb"] = StatusMb("VmHWM");
+    app.Shutdown();
+  }
+  engine::Input::Reset();
+  std::filesystem::remove_all(DataDir());
+}
+
+}  // namespace
+
+BENCHMARK(StartGameScene)->Name("start-game-scene")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FootprintInPlay)->Name("footprint-in-play")->Iterations(1)->Unit(benchmark::kMillisecond);
