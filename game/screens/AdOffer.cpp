@@ -1,15 +1,16 @@
 #include "game/screens/AdOffer.h"
 
 #include "engine/platform/Application.h"
+#include "game/services/HollyfenMgr.h"
 
 bool AdOffer::Online() {
   return engine::Application::InternetReachability() != engine::NetworkReachability::NotReachable;
 }
 
-bool AdOffer::RewardedAvailable() { return Online() && kAdvertLoaded; }
+bool AdOffer::RewardedAvailable() { return Online() && HollyfenMgr::IsRewardAdReady(); }
 
-bool AdOffer::InterstitialAvailable() { return Online() && kAdvertLoaded; }
+bool AdOffer::InterstitialAvailable() { return Online() && HollyfenMgr::IsIntersitialAdReady(); }
 
-void AdOffer::PlayRewarded(Result /*onResult*/, Clicked /*onClick*/) {}
+void AdOffer::PlayRewarded(Result onResult, Clicked onClick) { HollyfenMgr::PlayAd(std::move(onResult), std::move(onClick)); }
 
-void AdOffer::PlayInterstitial(Result /*onResult*/) {}
+void AdOffer::PlayInterstitial(Result onResult) { HollyfenMgr::PlayIntersitialAd(std::move(onResult)); }

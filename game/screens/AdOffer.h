@@ -1,9 +1,8 @@
 #pragma once
 // The screens' one way to ask for adverts: whether a rewarded or an interstitial advert can be
-// shown now (network reachable and one loaded), and playing one. The ad controller is not part
-// of the game yet, so no advert is ever loaded: every question answers "not ready" and a play
-// request shows nothing and calls nothing back, which is exactly what the controller does when
-// its cache is empty. The screens therefore grey their advert buttons and take the free path.
+// offered now (the device is online and the ad controller has one loaded), and playing one
+// through HollyfenMgr's ad calls. A play request while none is loaded shows nothing and calls
+// nothing back, so the screens check first and grey their advert buttons otherwise.
 #include <functional>
 
 class AdOffer {
@@ -15,14 +14,13 @@ class AdOffer {
   static bool RewardedAvailable();
   // The device is online and an interstitial advert is loaded.
   static bool InterstitialAvailable();
-  // Shows a rewarded advert; `onResult` says whether the reward was earned, `onClick` fires if
-  // the player taps the advert. Nothing is shown and nothing called back while none is loaded.
+  // Shows a rewarded advert. `onResult(true)` comes when the reward is earned and
+  // `onResult(false)` when the advert has closed - both for one view that pays, so a caller
+  // pays on true and treats false as "closed". `onClick` is for a tap on the advert.
   static void PlayRewarded(Result onResult, Clicked onClick);
-  // Shows an interstitial advert; the same rule when none is loaded.
+  // Shows an interstitial advert; `onResult(true)` when it closes.
   static void PlayInterstitial(Result onResult);
 
  private:
-  // Whether the ad controller has an advert loaded: never, until it exists.
-  static constexpr bool kAdvertLoaded = false;
   static bool Online();
 };

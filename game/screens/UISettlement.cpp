@@ -321,8 +321,9 @@ void UISettlement::CheckInterstitial() {
   HollyfenMgr::Click(HollyfenMgr::_66002);
   HollyfenSDK::OnInterstitialRequest(HollyfenMgr::_66002, true);
   AdOffer::PlayInterstitial([](bool success) {
-    HollyfenMgr::Click(HollyfenMgr::_66003);
+    // This id alone is reported to the SDK before it is logged.
     HollyfenSDK::OnInterstitialShow(HollyfenMgr::_66003);
+    HollyfenMgr::Click(HollyfenMgr::_66003);
     if (!success) return;
     for (const char* id : {HollyfenMgr::_66004, HollyfenMgr::_66005}) {
       HollyfenMgr::Click(id);

@@ -1,5 +1,8 @@
 #include "game/services/HollyfenMgr.h"
 
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "game/services/AD.h"
 #include "game/services/HollyfenSDK.h"
 #include "game/session/Global.h"
 
@@ -9,7 +12,50 @@ void HollyfenMgr::Awake() {
   HollyfenSDK::Init();
   Click(_00001);
   HollyfenSDK::SetPersonalizedAdAgree(Global::Instance().IsPersonalizedExcitingAdOn());
-  // The ad controller's issue adds AD.Instance.Check() here, which creates the ad controller.
+  if (CUtil::AD* ad = CUtil::AD::Instance()) ad->Check();
+}
+
+namespace {
+void AdDebugLine(const std::string& line) {
+  if (engine::Application::IsDevelopmentBuild()) engine::Log::Info(line);
+}
+}  // namespace
+
+bool HollyfenMgr::IsRewardAdReady() {
+  CUtil::AD* ad = CUtil::AD::Instance();
+  return ad && ad->IsRewardReady();
+}
+
+bool HollyfenMgr::IsIntersitialAdReady() {
+  CUtil::AD* ad = CUtil::AD::Instance();
+  return ad && ad->IsIntersitialReady();
+}
+
+void HollyfenMgr::PlayAd(std::function<void(bool)> isSucceed, std::function<void()> /*ClickAD*/) {
+  CUtil::AD* ad = CUtil::AD::Instance();
+  if (!ad) return;
+  ad->PlayReward([] { AdDebugLine("---------------- Reward AD Showed"); },
+                 [isSucceed] {
+                   AdDebugLine("---------------- Reward AD end");
+                   if (isSucceed) isSucceed(false);
+                 },
+                 [isSucceed] {
+                   AdDebugLine("---------------- Reward AD Rewarded");
+                   if (isSucceed) isSucceed(true);
+                 },
+                 [](const std::string& error) { AdDebugLine("---------------- Reward AD err = " + error); });
+}
+
+void HollyfenMgr::PlayIntersitialAd(std::function<void(bool)> isSucceed) {
+  CUtil::AD* ad = CUtil::AD::Instance();
+  if (!ad) return;
+  ad->PlayIntersitial(nullptr,
+                      [isSucceed] {
+                        if (isSucceed) isSucceed(true);
+                      },
+                      [isSucceed](const std::string&) {
+                        if (isSucceed) isSucceed(false);
+                      });
 }
 
 void HollyfenMgr::Click(const std::string& name) {

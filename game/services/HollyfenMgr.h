@@ -3,6 +3,7 @@
 // logging calls. Every analytics event id of the game is a constant here, named after its
 // five-digit code; the ids are the game's own texts and are sent exactly as written.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -118,8 +119,19 @@ class HollyfenMgr : public engine::Component {
   static constexpr const char* _69007 = "69007 AD Click";
   static constexpr const char* _69008 = "69008 AD Close";
 
-  // Starts the SDK, reports the launch and passes the personalised-advert switch.
+  // Starts the SDK, reports the launch, passes the personalised-advert switch and creates the
+  // ad controller.
   void Awake() override;
+
+  // The game's ad calls, over the ad controller (CUtil::AD). A rewarded view reports through
+  // `isSucceed`: true when the reward is earned, then false 0.2 s after the advert closed (only
+  // false for a view closed early); a failure to show is only logged. `ClickAD` is accepted for
+  // an advert click, which the ad layer never reports. An interstitial reports true when it
+  // closes and false when it cannot be shown. Requests while nothing is cached do nothing.
+  static bool IsRewardAdReady();
+  static bool IsIntersitialAdReady();
+  static void PlayAd(std::function<void(bool)> isSucceed, std::function<void()> ClickAD);
+  static void PlayIntersitialAd(std::function<void(bool)> isSucceed);
 
   // LogClick(name), then the SDK event that some ids also stand for (the main page, the
   // consent page and its answers, the purchases).
