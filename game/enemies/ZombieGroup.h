@@ -71,9 +71,9 @@ class ZombieGroup : public engine::Component {
   void HandOutTargets(const std::vector<ZombieController*>& zombies);
   void UpdateUIArr(const glm::vec2& dir, int num);
   void HideUIArr();
-  // Where the arrow requests go to the screen registry (UIManager.UpdateUIArr / HideUIArr with
-  // this group's object), which passes them to the run HUD. The registry is not part of the
-  // game yet: until it is, the request stays in LastArrow().
+  // Passes the arrow request to the screen registry (UIManager.UpdateUIArr / HideUIArr with
+  // this group's object), which hands it to the run HUD; the last request also stays in
+  // LastArrow().
   void SendArrowToScreens();
 
   Arrow arrow_;
