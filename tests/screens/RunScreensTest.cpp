@@ -138,4 +138,25 @@ TEST_F(ScreensTest, TwoFarGroupsGetTwoArrowsWithTheirHeadCountsAndHidingOneLeave
   EXPECT_FALSE(left->gameObject().ActiveSelf());
 }
 
+// A clown far from the car gets an edge arrow with a count of one; the half-second check after it
+// comes within 20 units hides it.
+TEST_F(ScreensTest, AFarClownGetsAnArrowOfOneThatGoesWhenItComesNear) {
+  LaunchWith(1);
+  Tap(kMiddle);
+  UIRunning* hud = Screen<UIRunning>();
+  ASSERT_NE(hud, nullptr);
+  const glm::vec3 car = Session().GameCar->transform().Position();
+  Session().CreateZombieClown(car + glm::vec3(30, 0, 0));
+  engine::GameObject& clown = Session().ObjZombies.back()->gameObject();
+  h->AdvanceGameTime(1.6);  // shown after a second, then its first check
+  const UIArrow* arrow = hud->ArrowOf(clown);
+  ASSERT_TRUE(arrow && arrow->gameObject().ActiveInHierarchy());
+  EXPECT_EQ(arrow->txtNum->text, "1");
+  EXPECT_GT(arrow->targetPos.x, 0) << "the clown is off to the right";
+
+  clown.transform().SetPosition(Session().GameCar->transform().Position() + glm::vec3(5, 0, 0));
+  h->AdvanceGameTime(0.6);
+  EXPECT_FALSE(arrow->gameObject().ActiveInHierarchy());
+}
+
 }  // namespace
