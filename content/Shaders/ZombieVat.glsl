@@ -8,10 +8,11 @@
 //   _AnimMap, _AnimLen   the current clip's texture and length; _TM seconds since it started
 //   _CCROSS_FADE         blend from _CrossFadeAnimMap at normalised position _CrossFadeTM
 //                        to the current pose by _CrossFadeLerp (0 previous .. 1 current)
-// Instanced draws (a whole crowd of one model) read the model's atlas as _AnimMap: row 0 is
-// the clip table, texel k = (first row, rows, length, loops), and each instance's
-// a_instanceData = (current clip + 32 x (previous clip + 1), _TM, _CrossFadeLerp,
-// _CrossFadeTM), x below 0 for the rest pose.
+// Instanced draws (a whole crowd of one model) read the model's atlas as _AnimMap, where each
+// clip's rows are followed by a copy of the pose after its last, so a pose is always rows r
+// and r + 1. Each instance's a_instanceData = (current pose's row position, or below 0 for
+// the rest pose; previous pose's row position; _CrossFadeLerp; unused), worked out on the CPU:
+// a vertex costs two texel reads, four while cross-fading.
 #pragma keywords _CCROSS_FADE
 
 uniform vec4 _Color;
@@ -40,51 +41,42 @@ uniform mat4 u_model;
 out vec3 v_world;
 out vec4 v_color;
 
-// The pose at normalised clip position u from `rows` rows starting at row `first`, blending
-// the two nearest rows. Looping clips wrap from the last row back to the first.
-vec3 PoseAt(highp sampler2D map, float first, float rows, float u, bool loop) {
-  float f = (loop ? fract(u) : clamp(u, 0.0, 1.0)) * rows;
-  float r0 = floor(f);
-  float a = f - r0;
-  float r1 = r0 + 1.0;
-  if (loop) {
-    r0 = mod(r0, rows);
-    r1 = mod(r1, rows);
-  } else {
-    r0 = min(r0, rows - 1.0);
-    r1 = min(r1, rows - 1.0);
-  }
-  vec3 p0 = texelFetch(map, ivec2(gl_VertexID, int(first + r0)), 0).xyz;
-  vec3 p1 = texelFetch(map, ivec2(gl_VertexID, int(first + r1)), 0).xyz;
-  return mix(p0, p1, a);
-}
-
 #ifdef INSTANCED
-vec4 ClipInfo(float clip) { return texelFetch(_AnimMap, ivec2(int(clip), 0), 0); }
-
-// The pose of the clip described by `info` (its clip table entry) `t` seconds in.
-vec3 ClipPose(vec4 info, float t) { return PoseAt(_AnimMap, info.x, info.y, t / max(info.z, 0.0001), info.w > 0.5); }
+// The pose at atlas row position `row`: row floor(row) blended towards the next one.
+vec3 PoseAtRow(float row) {
+  float r0 = floor(row);
+  ivec2 texel = ivec2(gl_VertexID, int(r0));
+  vec3 p0 = texelFetch(_AnimMap, texel, 0).xyz;
+  vec3 p1 = texelFetch(_AnimMap, texel + ivec2(0, 1), 0).xyz;
+  return mix(p0, p1, row - r0);
+}
+#else
+// The pose at normalised position u of a clip's own texture, blending the two nearest rows
+// and wrapping from the last row back to the first.
+vec3 PoseAt(highp sampler2D map, float u) {
+  float rows = float(textureSize(map, 0).y);
+  float f = fract(u) * rows;
+  float r0 = floor(f);
+  vec3 p0 = texelFetch(map, ivec2(gl_VertexID, int(mod(r0, rows))), 0).xyz;
+  vec3 p1 = texelFetch(map, ivec2(gl_VertexID, int(mod(r0 + 1.0, rows))), 0).xyz;
+  return mix(p0, p1, f - r0);
+}
 #endif
 
 void main() {
   vec3 local = a_position;
 #ifdef INSTANCED
   mat4 model = a_instanceModel;
-  float clips = a_instanceData.x + 0.5;
-  if (clips > 0.0) {
-    float current = floor(mod(clips, 32.0));
-    float previous = floor(clips / 32.0) - 1.0;
-    local = ClipPose(ClipInfo(current), a_instanceData.y);
-    if (previous >= 0.0) {
-      vec4 info = ClipInfo(previous);
-      local = mix(ClipPose(info, a_instanceData.w * info.z), local, clamp(a_instanceData.z, 0.0, 1.0));
-    }
-  }
+  vec3 pose = PoseAtRow(max(a_instanceData.x, 0.0));
+  if (a_instanceData.x >= 0.0) local = pose;
+#ifdef _CCROSS_FADE
+  local = mix(PoseAtRow(max(a_instanceData.y, 0.0)), local, a_instanceData.z);
+#endif
 #else
   mat4 model = u_model;
-  local = PoseAt(_AnimMap, 0.0, float(textureSize(_AnimMap, 0).y), _TM / max(_AnimLen, 0.0001), true);
+  local = PoseAt(_AnimMap, _TM / max(_AnimLen, 0.0001));
 #ifdef _CCROSS_FADE
-  vec3 previousPose = PoseAt(_CrossFadeAnimMap, 0.0, float(textureSize(_CrossFadeAnimMap, 0).y), _CrossFadeTM, true);
+  vec3 previousPose = PoseAt(_CrossFadeAnimMap, _CrossFadeTM);
   local = mix(previousPose, local, clamp(_CrossFadeLerp, 0.0, 1.0));
 #endif
 #endif

@@ -1,5 +1,8 @@
 #include "engine/anim/BakedAnimationRenderer.h"
 
+#include <algorithm>
+
+#include "engine/anim/BakedCrowd.h"
 #include "engine/anim/CAnimationControl.h"
 #include "engine/core/Transform.h"
 #include "engine/render/CameraView.h"
@@ -18,27 +21,39 @@ void BakedAnimationRenderer::DeclareFields(Fields<BakedAnimationRenderer>& f) {
 void BakedAnimationRenderer::Awake() { control_ = GetComponent<CAnimationControl>(); }
 
 InstanceData BakedAnimationRenderer::Instance() const {
-  InstanceData instance{transform().LocalToWorld(), glm::vec4(-1, 0, 0, 0)};
+  InstanceData instance{transform().LocalToWorld(), glm::vec4(-1, -1, 1, 0)};
   const Material* m = material.Get();
   const BakedAnimationSet* set = control_ ? control_->BakedSet().get() : nullptr;
   if (!m || !set) return instance;
   const int current = set->IndexOf(m->GetTexture("_AnimMap"));
   if (current < 0) return instance;
-  const int previous = m->IsKeywordEnabled("_CCROSS_FADE") ? set->IndexOf(m->GetTexture("_CrossFadeAnimMap")) : -1;
-  instance.data = glm::vec4(static_cast<float>(current + kMaxClips * (previous + 1)), m->GetFloat("_TM"),
-                            m->GetFloat("_CrossFadeLerp"), m->GetFloat("_CrossFadeTM"));
+  instance.data.x = set->RowPosition(static_cast<size_t>(current), m->GetFloat("_TM"));
+  if (!m->IsKeywordEnabled("_CCROSS_FADE")) return instance;
+  const int previous = set->IndexOf(m->GetTexture("_CrossFadeAnimMap"));
+  if (previous < 0) return instance;
+  const size_t p = static_cast<size_t>(previous);
+  instance.data.y = set->RowPosition(p, m->GetFloat("_CrossFadeTM") * set->Clips()[p].baked->AnimLen());
+  instance.data.z = std::clamp(m->GetFloat("_CrossFadeLerp"), 0.0f, 1.0f);
   return instance;
 }
 
+const BakedCrowd* BakedAnimationRenderer::Crowd() {
+  const BakedAnimationSet* set = control_ ? control_->BakedSet().get() : nullptr;
+  if (!set || !mesh) return nullptr;
+  if (!crowd_ || crowd_->SourceMesh() != mesh || crowd_->BaseMaterial() != control_->clipMaterial)
+    crowd_ = set->Crowd(control_->clipMaterial, mesh);
+  return crowd_.get();
+}
+
 void BakedAnimationRenderer::Collect(RenderQueue& queue, const CameraView& view) {
-  const CAnimationControl* control = control_;
-  if (!mesh || !control || !control->BakedSet()) return;
-  const auto crowd = control->BakedSet()->CrowdMaterial(control->clipMaterial);
+  const BakedCrowd* crowd = Crowd();
   if (!crowd) return;
   const glm::mat4& model = transform().LocalToWorld();
   const glm::vec4 sphere = mesh->Bounds().WorldSphere(model);
   if (!view.frustum.IntersectsSphere(glm::vec3(sphere), sphere.w * kBoundsGrowth)) return;
-  queue.AddInstance(*mesh, *crowd, Instance(), view.Depth(glm::vec3(sphere)));
+  const InstanceData instance = Instance();
+  const bool fading = instance.data.y >= 0;
+  queue.AddInstance(crowd->DrawMesh(), crowd->MaterialFor(fading), instance, view.Depth(glm::vec3(sphere)));
 }
 
 }  // namespace engine

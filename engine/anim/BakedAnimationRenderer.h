@@ -2,12 +2,15 @@
 // Draws a model animated by its baked clips. Its material is the one the baked-animation
 // player (CAnimationControl, on the same object) gives it: a copy of the current clip's
 // material carrying the shader inputs of this one zombie. For drawing, those inputs become
-// the values of one instance of the model's crowd material (BakedAnimationSet::CrowdMaterial),
-// so every zombie of a model shares one instanced draw however many there are:
+// the values of one instance of the model's crowd (BakedAnimationSet::Crowd), so every zombie
+// of a model shares one instanced draw however many there are (two while some cross-fade):
 //   instance matrix   the object's local-to-world matrix
-//   instance data     x = current clip index + 32 x (previous clip index + 1; 0 without a fade),
-//                         or -1 before any clip has started (rest pose)
-//                     y = "_TM", z = "_CrossFadeLerp", w = "_CrossFadeTM"
+//   instance data     x = the current pose's row position in the crowd's atlas
+//                         (BakedAnimationSet::RowPosition of "_TM"), or -1 before any clip
+//                         has started (rest pose)
+//                     y = during a cross-fade, the previous clip's frozen pose's row position
+//                         (of "_CrossFadeTM"); -1 otherwise
+//                     z = "_CrossFadeLerp", clamped to 0..1 (1 without a fade), w = 0
 #include <memory>
 
 #include "engine/render/Drawable.h"
@@ -16,13 +19,12 @@
 
 namespace engine {
 
+class BakedCrowd;
 class CAnimationControl;
 class Mesh;
 
 class BakedAnimationRenderer : public Drawable {
  public:
-  // Clip indices below this fit in the packing of instance data x.
-  static constexpr int kMaxClips = 32;
   // Poses reach past the rest pose's bounds (arms up, jumps): the culling sphere grows by this.
   static constexpr float kBoundsGrowth = 1.5f;
 
@@ -36,9 +38,12 @@ class BakedAnimationRenderer : public Drawable {
 
   // This zombie's instance values, read from its material as the player left them.
   InstanceData Instance() const;
+  // The crowd this zombie draws in; null without a mesh or baked clips.
+  const BakedCrowd* Crowd();
 
  private:
   CAnimationControl* control_ = nullptr;
+  std::shared_ptr<const BakedCrowd> crowd_;
 };
 
 }  // namespace engine

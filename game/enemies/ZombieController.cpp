@@ -185,9 +185,10 @@ void ZombieController::SumDir() {
   moveSpeed = engine::math::Lerp(moveSpeed, behind ? speedOfChase : speedOfMove, dt * kSpeedEase);
   velocity = glm::normalize(target - position) * moveSpeed;
   velocity.y = 0;
-  const float a = engine::math::Angle(transform().Forward(), velocity);
+  const glm::quat rotation = transform().Rotation();  // walks the parents: once a frame
+  const float a = engine::math::Angle(rotation * engine::math::kForward, velocity);
   transform().SetRotation(engine::math::Nlerp(
-      transform().Rotation(), engine::math::LookRotation(velocity, engine::math::kUp), std::min(dt * kTurnRate, 1.0f)));
+      rotation, engine::math::LookRotation(velocity, engine::math::kUp), std::min(dt * kTurnRate, 1.0f)));
   if (a > kTurnOnTheSpot) return;
   SetBodyVelocity(velocity);
   SetChase();

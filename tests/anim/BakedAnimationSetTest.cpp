@@ -9,6 +9,9 @@
 
 #include "engine/anim/AnimMapFile.h"
 #include "engine/anim/BakedAnimationLibrary.h"
+#include "engine/anim/BakedCrowd.h"
+#include "engine/render/Mesh.h"
+#include "engine/resources/Resources.h"
 #include "tests/anim/AnimTestPlayer.h"
 #include "tests/support/Harness.h"
 
@@ -85,61 +88,130 @@ class Shipped : public ::testing::Test {
   testing_support::Harness h;
 };
 
-TEST_F(Shipped, EachModelsAtlasStacksItsClipsUnderATableOfThem) {
+// The crowd of the test model, as every zombie of it draws.
+std::shared_ptr<const engine::BakedCrowd> ShippedCrowd(const engine::BakedAnimationSet& set) {
+  return set.Crowd(engine::Resources::Get<engine::Material>("Materials/ZombieVat"),
+                   engine::Resources::Get<engine::Mesh>(std::string("Models/Zombies/") + anim_test::kModel));
+}
+
+TEST_F(Shipped, TheCrowdsWeldedVerticesLookAndMoveAsTheModelsDo) {
   auto library = engine::BakedAnimationLibrary::Get();
   ASSERT_TRUE(library);
+  EXPECT_FALSE(library->Find("NoSuchModel"));
   auto set = library->Find(anim_test::kModel);
   ASSERT_TRUE(set);
   ASSERT_EQ(set->Clips().size(), 16u);
-  EXPECT_FALSE(library->Find("NoSuchModel"));
-  const engine::Texture& atlas = *set->Atlas();
-  int rows = 1;
-  for (size_t k = 0; k < set->Clips().size(); ++k) {
-    const auto& clip = set->Clips()[k];
+  const auto crowd = ShippedCrowd(*set);
+  ASSERT_TRUE(crowd);
+  const engine::MeshData& model = crowd->SourceMesh()->Data();
+  const engine::MeshData& welded = crowd->DrawMesh().Data();
+  EXPECT_LT(welded.positions.size(), model.positions.size());
+  ASSERT_EQ(welded.indices.size(), model.indices.size());
+  const engine::Texture& atlas = *crowd->Atlas();
+  EXPECT_EQ(atlas.Width(), static_cast<int>(welded.positions.size()));
+  int rows = 0;
+  for (const auto& clip : set->Clips()) {
     EXPECT_EQ(clip.firstRow, rows) << clip.name;
-    rows += clip.baked->Height();
-    const glm::vec4 entry = TexelAt(atlas, static_cast<int>(k), 0);
-    EXPECT_EQ(entry.x, static_cast<float>(clip.firstRow)) << clip.name;
-    EXPECT_EQ(entry.y, static_cast<float>(clip.baked->Height())) << clip.name;
-    EXPECT_NEAR(entry.z, clip.baked->AnimLen(), 1e-3f) << clip.name;
-    EXPECT_EQ(entry.w, clip.baked->Loop() ? 1.0f : 0.0f) << clip.name;
-    EXPECT_EQ(set->IndexOf(clip.baked->AnimMap().get()), static_cast<int>(k));
-    const int last = clip.baked->Height() - 1;
-    EXPECT_EQ(TexelAt(atlas, 100, clip.firstRow + last), TexelAt(*clip.baked->AnimMap(), 100, last)) << clip.name;
+    rows += clip.baked->Height() + 1;
   }
   EXPECT_EQ(atlas.Height(), rows);
-  EXPECT_EQ(set->IndexOf(set->Atlas().get()), -1);
+  // Every corner of every triangle: the welded vertex has the model vertex's place, colour and
+  // every baked pose, and after each clip's last row the pose that follows it.
+  for (size_t t = 0; t < model.indices.size(); ++t) {
+    const int i = static_cast<int>(model.indices[t]);
+    const int j = static_cast<int>(welded.indices[t]);
+    ASSERT_EQ(welded.positions[j], model.positions[i]) << "corner " << t;
+    ASSERT_EQ(welded.colors[j], model.colors[i]) << "corner " << t;
+    for (const auto& clip : set->Clips()) {
+      const int last = clip.baked->Height() - 1;
+      for (int r = 0; r <= last; ++r)
+        ASSERT_EQ(TexelAt(atlas, j, clip.firstRow + r), TexelAt(*clip.baked->AnimMap(), i, r))
+            << clip.name << " row " << r;
+      const int next = clip.baked->Loop() ? 0 : last;
+      ASSERT_EQ(TexelAt(atlas, j, clip.firstRow + last + 1), TexelAt(*clip.baked->AnimMap(), i, next))
+          << clip.name << " after its last row";
+    }
+  }
 }
 
-TEST_F(Shipped, ZombiesOfOneModelShareClipAndCrowdMaterials) {
+TEST_F(Shipped, RowPositionsWrapLoopsAndHoldOnceClipsOnTheirLastRow) {
+  auto set = engine::BakedAnimationLibrary::Get()->Find(anim_test::kModel);
+  ASSERT_TRUE(set);
+  const auto clip = [&](const char* name) {
+    for (size_t k = 0; k < set->Clips().size(); ++k)
+      if (set->Clips()[k].name == name) return k;
+    return set->Clips().size();
+  };
+  const size_t idle = clip("idle1"), jump = clip("jump1");
+  ASSERT_LT(idle, set->Clips().size());
+  ASSERT_LT(jump, set->Clips().size());
+  ASSERT_TRUE(set->Clips()[idle].baked->Loop());
+  ASSERT_FALSE(set->Clips()[jump].baked->Loop());
+  struct Case {
+    const char* what;
+    size_t clip;
+    float lengths;  // seconds in, in clip lengths
+    float rows;     // expected position past the clip's first row
+  };
+  const float idleRows = static_cast<float>(set->Clips()[idle].baked->Height());
+  const float jumpRows = static_cast<float>(set->Clips()[jump].baked->Height());
+  const Case cases[] = {
+      {"loop start", idle, 0.0f, 0.0f},
+      {"loop between rows", idle, 0.53125f, 0.53125f * idleRows},
+      {"loop's last stretch, towards its first pose", idle, 0.99f, 0.99f * idleRows},
+      {"second time round", idle, 2.25f, 0.25f * idleRows},
+      {"once-clip between rows", jump, 0.5f, 0.5f * jumpRows},
+      {"once-clip's last stretch holds its last row", jump, 0.98f, jumpRows - 1},
+      {"once-clip past its end", jump, 3.0f, jumpRows - 1},
+  };
+  for (const Case& c : cases) {
+    const auto& baked = *set->Clips()[c.clip].baked;
+    const float first = static_cast<float>(set->Clips()[c.clip].firstRow);
+    EXPECT_NEAR(set->RowPosition(c.clip, c.lengths * baked.AnimLen()) - first, c.rows, 1e-3f) << c.what;
+  }
+}
+
+TEST_F(Shipped, ZombiesOfOneModelShareClipMaterialsAndCrowds) {
   auto* a = anim_test::MakePlayer(h.Scene(), "A");
   auto* b = anim_test::MakePlayer(h.Scene(), "B");
   EXPECT_EQ(a->AnimationList[3].animationMaterial, b->AnimationList[3].animationMaterial);
-  auto crowd = a->BakedSet()->CrowdMaterial(a->clipMaterial);
-  EXPECT_TRUE(crowd->Instancing());
-  EXPECT_EQ(crowd->GetTexture("_AnimMap"), a->BakedSet()->Atlas().get());
-  EXPECT_EQ(crowd, b->BakedSet()->CrowdMaterial(b->clipMaterial));
+  const engine::BakedCrowd* crowd = a->Renderer()->Crowd();
+  ASSERT_TRUE(crowd);
+  EXPECT_EQ(crowd, b->Renderer()->Crowd());
+  EXPECT_EQ(crowd, ShippedCrowd(*a->BakedSet()).get());
+  for (const bool fading : {false, true}) {
+    const engine::Material& m = crowd->MaterialFor(fading);
+    EXPECT_TRUE(m.Instancing());
+    EXPECT_EQ(m.GetTexture("_AnimMap"), crowd->Atlas().get());
+    EXPECT_EQ(m.IsKeywordEnabled("_CCROSS_FADE"), fading);
+  }
 }
 
-TEST_F(Shipped, TheInstanceCarriesTheClipsByIndexAndTheFadeValues) {
+TEST_F(Shipped, TheInstanceCarriesThePosesRowPositionsAndTheFade) {
   auto* player = anim_test::MakePlayer(h.Scene());
   const engine::BakedAnimationRenderer& renderer = *player->Renderer();
+  const engine::BakedAnimationSet& set = *player->BakedSet();
   EXPECT_LT(renderer.Instance().data.x, 0.0f) << "the rest pose before any clip";
   player->PlayAnimation("idle1");
   h.RunFrames(5);
   const auto index = [&](const char* name) {
     for (size_t k = 0; k < player->AnimationList.size(); ++k)
-      if (player->AnimationList[k].name == name) return static_cast<float>(k);
-    return -1.0f;
+      if (player->AnimationList[k].name == name) return k;
+    return player->AnimationList.size();
   };
-  EXPECT_EQ(renderer.Instance().data.x, index("idle1"));
-  EXPECT_FLOAT_EQ(renderer.Instance().data.y, player->tmpTime);
+  glm::vec4 data = renderer.Instance().data;
+  EXPECT_FLOAT_EQ(data.x, set.RowPosition(index("idle1"), player->tmpTime));
+  EXPECT_LT(data.y, 0.0f) << "no fade";
   player->CrossFadeAnimation("run2", 0.3f);
   h.RunFrames(3);
-  const glm::vec4 data = renderer.Instance().data;
-  EXPECT_EQ(data.x, index("run2") + 32 * (index("idle1") + 1));
-  EXPECT_FLOAT_EQ(data.z, renderer.material.Get()->GetFloat("_CrossFadeLerp"));
-  EXPECT_FLOAT_EQ(data.w, renderer.material.Get()->GetFloat("_CrossFadeTM"));
+  const engine::Material& m = *renderer.material.Get();
+  data = renderer.Instance().data;
+  EXPECT_FLOAT_EQ(data.x, set.RowPosition(index("run2"), player->tmpTime));
+  const float idleLength = set.Clips()[index("idle1")].baked->AnimLen();
+  EXPECT_FLOAT_EQ(data.y, set.RowPosition(index("idle1"), m.GetFloat("_CrossFadeTM") * idleLength));
+  EXPECT_FLOAT_EQ(data.z, m.GetFloat("_CrossFadeLerp"));
+  EXPECT_GT(data.z, 0.0f);
+  EXPECT_LT(data.z, 1.0f);
   EXPECT_EQ(renderer.Instance().model, player->transform().LocalToWorld());
 }
 
