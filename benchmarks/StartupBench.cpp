@@ -11,7 +11,8 @@
 // (the high-water mark), and "gl_context_rss_mb", what the process held with the GL context open
 // and only the splash scene loaded: on this machine that is mostly the software GL driver and its
 // code generator, which a phone's GPU driver does not carry. Run it on its own too
-// (./bench footprint), or the other benchmarks' memory counts.
+// (./bench footprint), or the other benchmarks' memory counts. "baked_textures_mb" is the baked
+// animation data the crowds keep: every clip's own texture and each model's crowd atlas.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -20,9 +21,16 @@
 #include <fstream>
 #include <string>
 
+#include "engine/anim/BakedAnimationLibrary.h"
+#include "engine/anim/BakedCrowd.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/App.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
+#include "game/catalog/ContentNames.h"
 #include "game/vehicle/InputManager.h"
 
 namespace {
@@ -43,6 +51,27 @@ double StatusMb(const std::string& field) {
     status.ignore(256, '\n');
   }
   return 0;
+}
+
+double TextureMb(const engine::Texture& t) {
+  const double texel = t.PixelFormat() == engine::Texture::Format::Rgba16F ? 8 : 4;
+  return t.Width() * t.Height() * texel / (1024.0 * 1024.0);
+}
+
+// Every zombie model's clip textures and crowd atlas (the crowd the game draws it with).
+double BakedTexturesMb() {
+  const auto library = engine::BakedAnimationLibrary::Get();
+  const auto material = engine::Resources::Get<engine::Material>("Materials/ZombieVat");
+  if (!library || !material) return 0;
+  double mb = 0;
+  for (const char* model : ContentNames::Model::kZombies) {
+    const auto set = library->Find(model);
+    if (!set) continue;
+    for (const auto& clip : set->Clips()) mb += TextureMb(*clip.baked->AnimMap());
+    const auto mesh = engine::Resources::Get<engine::Mesh>(std::string("Models/Zombies/") + model);
+    if (mesh) mb += TextureMb(*set->Crowd(material, mesh)->Atlas());
+  }
+  return mb;
 }
 
 engine::AppOptions Offscreen() {
@@ -111,6 +140,7 @@ void FootprintInPlay(benchmark::State& state) {
     Steer(app, 30);
     state.counters["rss_mb"] = StatusMb("VmRSS");
     state.counters["peak_rss_mb"] = StatusMb("VmHWM");
+    state.counters["baked_textures_mb"] = BakedTexturesMb();
     app.Shutdown();
   }
   engine::Input::Reset();
