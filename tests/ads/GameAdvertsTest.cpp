@@ -17,11 +17,10 @@ using ads_test::kAdvertClose;
 using ads_test::Texts;
 using engine::Time;
 
-// Screen points (540 x 960, y up) of the screens' buttons.
-constexpr glm::vec2 kResultClaim{270, 190};
-constexpr glm::vec2 kResultAdvert{270, 315};
-constexpr glm::vec2 kOfferAdvert{270, 270};
-constexpr glm::vec2 kOfferNoThanks{270, 155};
+using screens_test::kOfferAdvert;
+using screens_test::kOfferNoThanks;
+using screens_test::kResultAdvert;
+using screens_test::kResultClaim;
 
 // The analytics lines of a placement group ("63"): its slots 003 to 008 (the offer's 001/002
 // state reports are sent every frame and left out), with any of `extraIds` ("00011").

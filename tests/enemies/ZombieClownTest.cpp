@@ -15,17 +15,10 @@
 namespace {
 
 using testing_support::Harness;
-using testing_support::HarnessOptions;
-
-HarnessOptions GameScene() {
-  HarnessOptions options;
-  options.scene = "Game";
-  return options;
-}
 
 class ClownZombie : public ::testing::Test {
  protected:
-  ClownZombie() : h(GameScene()) {
+  ClownZombie() : h(testing_support::OnScene("Game")) {
     stage = h.Scene().CreateObject("Stage");
     stage->transform().SetPosition({-500, 0, 0});  // away from the level's stages
     // Ground to stand on: the clown walks with a character collider, which gravity pulls down.

@@ -23,13 +23,6 @@
 namespace {
 
 using testing_support::Harness;
-using testing_support::HarnessOptions;
-
-HarnessOptions GameScene() {
-  HarnessOptions options;
-  options.scene = "Game";
-  return options;
-}
 
 // A seed whose first uniform draw makes the death a rag-doll (or not).
 uint64_t SeedFor(bool ragDoll) {
@@ -55,7 +48,7 @@ std::vector<std::string> Playing(const AudioManager* audio) {
 
 class ZombieDeath : public ::testing::Test {
  protected:
-  ZombieDeath() : h(GameScene()) {
+  ZombieDeath() : h(testing_support::OnScene("Game")) {
     VibrateHD::Reset();
     Vibrator::Service().ClearPulses();
     stage = h.Scene().CreateObject("Stage");

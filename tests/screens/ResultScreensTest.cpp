@@ -16,11 +16,10 @@ using engine::Time;
 using screens_test::Names;
 using screens_test::ScreensTest;
 
-// Screen points (the harness is 540 x 960, y up) of the buttons of the two screens.
-constexpr glm::vec2 kResultClaim{270, 190};
-constexpr glm::vec2 kResultAdvert{270, 315};
-constexpr glm::vec2 kOfferNoThanks{270, 155};
-constexpr glm::vec2 kOfferBack{52, 907};
+using screens_test::kOfferBack;
+using screens_test::kOfferNoThanks;
+using screens_test::kResultAdvert;
+using screens_test::kResultClaim;
 
 long Count(const std::vector<std::string>& lines, const std::string& line) {
   return std::count(lines.begin(), lines.end(), line);

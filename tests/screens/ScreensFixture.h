@@ -86,6 +86,14 @@ class ScreensTest : public flow_test::FlowTest {
   static constexpr glm::vec2 kBackButton{52, 907};  // the run HUD's top-left button
 };
 
+// Screen points (the harness is 540 x 960, y up) of the result screen's and the continue
+// offer's buttons.
+constexpr glm::vec2 kResultClaim{270, 190};
+constexpr glm::vec2 kResultAdvert{270, 315};
+constexpr glm::vec2 kOfferAdvert{270, 270};
+constexpr glm::vec2 kOfferNoThanks{270, 155};
+constexpr glm::vec2 kOfferBack{52, 907};
+
 inline const std::string kDone = "StageDot/Done";
 inline const std::string kCurrent = "StageDot/Current";
 inline const std::string kTodo = "StageDot/Todo";

@@ -19,11 +19,7 @@
 
 namespace services_test {
 
-inline testing_support::HarnessOptions GameScene() {
-  testing_support::HarnessOptions options;
-  options.scene = "Game";
-  return options;
-}
+inline testing_support::HarnessOptions GameScene() { return testing_support::OnScene("Game"); }
 
 // Every line of the running game's analytics log without its time stamp, as compact JSON.
 inline std::vector<std::string> LoggedCalls() {

@@ -24,8 +24,7 @@ using testing_support::HarnessOptions;
 // The game scene for a returning player: the home screen, no first run driving a car that
 // plays its own loops.
 HarnessOptions GameScene() {
-  HarnessOptions options;
-  options.scene = "Game";
+  HarnessOptions options = testing_support::OnScene("Game");
   options.storedInts = {{Global::kGameCount, 1}};
   return options;
 }

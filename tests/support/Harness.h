@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -27,6 +28,13 @@ struct HarnessOptions {
   // Integers written to the store before the first launch (a returning player's counters).
   std::map<std::string, int> storedInts;
 };
+
+// The defaults, opening `scene` first.
+inline HarnessOptions OnScene(std::string scene) {
+  HarnessOptions options;
+  options.scene = std::move(scene);
+  return options;
+}
 
 class Harness {
  public:

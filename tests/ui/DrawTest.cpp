@@ -121,14 +121,20 @@ TEST(UiDraw, RectMaskCutsItsChildrenAndColourAlphaBlends) {
   EXPECT_TRUE(NearColor(frame.Pixel(70, 40), UiOffscreen::kClear)) << "right of the mask";
 }
 
-TEST(UiDraw, TextDrawsItsGlyphsInItsColour) {
-  UiOffscreen app({200, 100});
-  ASSERT_TRUE(app.Started());
+// Yellow text at 80 pixels, centred on a 200 x 100 label.
+engine::ui::Text* AddYellowText(UiOffscreen& app, const char* content) {
   auto* text = app.AddRect("Label", {0, 0}, {200, 100})->AddComponent<engine::ui::Text>();
-  text->text = "HH";
+  text->text = content;
   text->fontSize = 80;
   text->color = glm::vec4(1, 1, 0, 1);
   text->alignment = engine::TextAnchor::MiddleCenter;
+  return text;
+}
+
+TEST(UiDraw, TextDrawsItsGlyphsInItsColour) {
+  UiOffscreen app({200, 100});
+  ASSERT_TRUE(app.Started());
+  auto* text = AddYellowText(app, "HH");
   engine::Image frame = app.RenderFrame();
   int yellow = 0, other = 0;
   for (int y = 0; y < 100; ++y)
@@ -150,11 +156,7 @@ TEST(UiDraw, TextDrawsItsGlyphsInItsColour) {
 TEST(UiDraw, GlyphsNeededAfterThePageWasDrawnShowInTheNextFrame) {
   UiOffscreen app({200, 100});
   ASSERT_TRUE(app.Started());
-  auto* text = app.AddRect("Label", {0, 0}, {200, 100})->AddComponent<engine::ui::Text>();
-  text->text = "HH";
-  text->fontSize = 80;
-  text->color = glm::vec4(1, 1, 0, 1);
-  text->alignment = engine::TextAnchor::MiddleCenter;
+  auto* text = AddYellowText(app, "HH");
   auto yellowPixels = [](const engine::Image& frame) {
     int yellow = 0;
     for (int y = 0; y < 100; ++y)
