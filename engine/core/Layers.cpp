@@ -16,6 +16,7 @@ std::array<std::string, Layers::kCount>& Names() {
     n[8] = "Car";
     n[9] = "Zombie";
     n[10] = "Ground";
+    n[11] = "Debris";  // what is left of a killed zombie: bodies and pieces
     return n;
   }();
   return names;

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/SdlBackend.h"
@@ -69,6 +70,7 @@ bool App::Init(const AppConfig& config, const AppOptions& options) {
   roots.emplace_back(options.contentDir.empty() ? DD_CONTENT_DIR : options.contentDir);
   roots.emplace_back(DD_GENERATED_CONTENT_DIR);
   Resources::SetRoots(roots);
+  PhysicsSettings::Apply();
 
   const std::string dataDir = options.dataDir.empty() ? DefaultDataDir(config) : options.dataDir;
   Application::SetDataPath(dataDir);

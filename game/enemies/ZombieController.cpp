@@ -7,7 +7,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
 #include "game/catalog/ContentNames.h"
@@ -51,15 +50,10 @@ void ZombieController::DeclareFields(engine::Fields<ZombieController>& f) {
   f.Add("targetDistance", &ZombieController::targetDistance);
 }
 
-// A zombie's only collider is the trigger through which the car's touch arrives, so zombies
-// have nothing to do with each other; in a crowd, where neighbours' capsules overlap, tracking
-// their contacts would be most of the physics step.
+// Zombies never touch each other (the project's physics settings, content/Config/Physics.json).
 void ZombieController::Awake() {
   cAnim = GetComponentInChildren<engine::CAnimationControl>(true);
   mRigid = GetComponent<engine::Rigidbody>();
-  const int layer = gameObject().Layer();
-  if (!engine::PhysicsLayers::GetIgnoreLayerCollision(layer, layer))
-    engine::PhysicsLayers::IgnoreLayerCollision(layer, layer);
 }
 
 void ZombieController::Start() {

@@ -245,6 +245,30 @@ TEST_F(ZombieDeath, OnlyTheCarsBodyKills) {
   EXPECT_EQ(stage->ChildCount(), 1);
 }
 
+// What a kill leaves behind (a burst body's pieces or a rag-doll, on the layer "Debris") never
+// knocks the car: no contact changes its speed or steering.
+TEST_F(ZombieDeath, TheBodiesAKillLeavesNeverKnockTheCar) {
+  for (bool ragDoll : {false, true}) {
+    SCOPED_TRACE(ragDoll ? "rag-doll" : "burst body");
+    engine::GameObject* car = session->GameCar.Get();
+    ASSERT_TRUE(car);
+    auto* body = car->GetComponent<engine::Rigidbody>();
+    ASSERT_TRUE(body);
+    const glm::vec3 parked = car->transform().Position();
+    const glm::vec3 ahead = car->transform().Forward();
+    Zombie* zombie = Spawn("Anim_JS_jiangshi02", parked + ahead * 1.3f);
+    ASSERT_TRUE(zombie);
+    h.RunFrames(1);
+    engine::Random::Seed(SeedFor(ragDoll));
+    zombie->Die(parked + ahead * 2.5f);  // the blow throws the body back onto the car
+    h.RunFrames(45);
+    EXPECT_LT(glm::length(body->Velocity()), 0.05f);
+    EXPECT_LT(glm::length(body->AngularVelocity()), 0.05f);
+    EXPECT_LT(glm::distance(car->transform().Position(), parked), 0.02f);
+    EXPECT_GT(glm::dot(car->transform().Forward(), ahead), 0.9999f);
+  }
+}
+
 TEST_F(ZombieDeath, BurstBodiesFlyApartFromJustAboveTheHitPointAndEndOnTime) {
   Zombie* zombie = Spawn("Anim_JS_jiangshi02_3", {-497, 0, 2});
   ASSERT_TRUE(zombie);
