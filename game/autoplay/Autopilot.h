@@ -1,0 +1,83 @@
+#pragma once
+// Plays the game through the touch screen, the way a player's finger would: once per frame,
+// before the frame runs, it queues pointer events on engine::Input (taking effect when the
+// frame begins, exactly like a real touch). It taps the home screen's start area, the result's
+// claim button and the continue offer's buttons; during a run it holds the left or the right
+// half of the screen, or lets go, as its SteeringPlanner decides from the car, the live zombies
+// and the walls of the active stage.
+//
+// With takeAdverts it presses the advert buttons whenever they can be pressed (once per screen);
+// otherwise it declines (NO THANKS, plain CLAIM). A full-screen advert it closes with its
+// "BtnClose" button: an interstitial between levels as soon as that shows, a rewarded video once
+// its reward is earned.
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Handle.h"
+#include "game/autoplay/CarMotion.h"
+#include "game/autoplay/SteeringPlanner.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+struct AutopilotOptions {
+  bool takeAdverts = false;
+};
+
+class Autopilot {
+ public:
+  static constexpr const char* kAdvertClose = "BtnClose";
+  // The widest turning circle planned with, as a multiple of the drift model's.
+  static constexpr float kWidestTurn = 2;
+  // Game seconds without a kill after which the car goes closer to the walls for the zombies.
+  static constexpr double kPatienceSeconds = 20;
+
+  explicit Autopilot(AutopilotOptions options = {}) : options_(options) {}
+
+  // Queues this frame's touch events.
+  void Step();
+  // Gives the level up (the stall guard's way out): through the run HUD's back button, or where
+  // that cannot be pressed, by letting the car run into a wall.
+  void Abandon() { abandon_ = true; }
+
+  const SteeringPlanner& Planner() const { return planner_; }
+
+ private:
+  // The control to tap now, or null.
+  engine::GameObject* TapTarget(const engine::Scene& scene);
+  // The advert button of a result or continue offer when adverts are taken (once per screen),
+  // else the button `decline` names.
+  engine::GameObject* ScreenButton(engine::GameObject& screen, const char* decline);
+  static engine::GameObject* AdvertClose(const engine::Scene& scene);
+  // `child` of an open screen when it is shown, can be pressed and is the topmost control
+  // under its centre.
+  static engine::GameObject* Tappable(const engine::Scene& scene, engine::GameObject* control);
+  void Tap(engine::GameObject& control);
+  void Drive();
+  // The active stage's arena, worked out once per stage.
+  std::optional<ArenaView> StageArena(engine::GameObject& stage);
+  // Game seconds since the live zombie count last changed.
+  double Patience(size_t zombiesLeft);
+  // The drift model's view of the car corrected by how it was seen to move.
+  CarView Seen(const CarView& model, engine::GameObject& car);
+  void Hold(Steer side);
+  void Lift();
+  static glm::vec2 SteerPoint(Steer side);
+
+  AutopilotOptions options_;
+  SteeringPlanner planner_;
+  Steer held_ = Steer::None;
+  std::optional<glm::vec2> tapping_;  // a tap pressed last frame, released this frame
+  bool abandon_ = false;
+  engine::Handle<engine::GameObject> advertTakenOn_;  // the screen an advert was taken on
+  engine::Handle<engine::GameObject> arenaStage_;
+  std::optional<ArenaView> arena_;
+  CarMotion motion_;
+  size_t zombiesLeft_ = 0;
+  double lastKill_ = 0;
+  engine::Handle<engine::GameObject> watchedCar_;
+};

@@ -1,0 +1,62 @@
+#pragma once
+// Runs the app with the autopilot at the controls: every frame the autopilot touches, the app
+// runs the frame, the recorder follows the session; each finished level's summary line goes to
+// `out`, and with rssEvery the resident memory every that many levels. The stall guard's
+// verdict makes the autopilot give the level up. Engine errors logged meanwhile are counted.
+//
+// A level that runs longer than kLevelFrameLimit frames without ending stops the run (the
+// final line says "stuck"), so a broken build never hangs a soak.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/autoplay/Autopilot.h"
+#include "game/autoplay/LevelRecorder.h"
+#include "game/autoplay/LevelSummary.h"
+
+namespace engine {
+class App;
+}
+
+struct AutoplayRunOptions {
+  int levels = 0;  // stop after this many levels; 0: only when the app quits
+  int rssEvery = 0;
+  AutopilotOptions pilot;
+};
+
+class AutoplayRun {
+ public:
+  static constexpr uint64_t kLevelFrameLimit = 60ull * 60 * 30;  // half an hour at 60 frames a second
+
+  AutoplayRun(engine::App& app, AutoplayRunOptions options, std::function<void(const std::string&)> out);
+  ~AutoplayRun();
+  AutoplayRun(const AutoplayRun&) = delete;
+
+  // Plays until the level count is reached, the app quits or a level gets stuck.
+  void Run();
+  // One frame of it; false once the run is over.
+  bool Frame();
+
+  const std::vector<LevelSummary>& Levels() const { return levels_; }
+  int Errors() const { return errors_; }
+  bool Stuck() const { return stuck_; }
+  // "autoplay levels 100 won 83 lost 15 stalled 2 killed 12345 seconds 6543.21 frames 392592
+  // errors 0" (and " stuck (...)" with what the game showed when a level never ended).
+  std::string FinalLine() const;
+
+ private:
+  engine::App& app_;
+  AutoplayRunOptions options_;
+  std::function<void(const std::string&)> out_;
+  Autopilot pilot_;
+  LevelRecorder recorder_;
+  std::vector<LevelSummary> levels_;
+  uint64_t levelFrames_ = 0;
+  uint64_t frames_ = 0;
+  std::atomic<int> errors_{0};  // the log may be written from the scene loader's thread
+  int sink_ = -1;
+  bool stuck_ = false;
+  std::string stuckState_;
+};

@@ -1,0 +1,80 @@
+#include "game/autoplay/LevelRecorder.h"
+
+#include "engine/core/Time.h"
+#include "game/flow/MainManager.h"
+#include "game/screens/UIManager.h"
+#include "game/screens/UISettlement.h"
+#include "game/vehicle/InputManager.h"
+
+namespace {
+bool RunLive() {
+  const InputManager* input = InputManager::Instance();
+  return input && input->CanDrift();
+}
+}  // namespace
+
+LevelRecorder::LevelRecorder() { Begin(); }
+
+void LevelRecorder::Begin() {
+  current_ = {};
+  startSeconds_ = engine::Time::Now();
+  lastProgress_ = startSeconds_;
+  const MainManager* session = MainManager::Instance();
+  bankKnown_ = false;
+  lastClear_ = session ? session->ClearZombieCount : 0;
+  lastStage_ = session ? session->GameStage : 0;
+  stalled_ = false;
+  sawResult_ = false;
+}
+
+std::optional<LevelSummary> LevelRecorder::Observe() {
+  stalledNow_ = false;
+  ++current_.frames;
+  const MainManager* session = MainManager::Instance();
+  if (!session) return std::nullopt;
+  if (!bankKnown_ && RunLive()) {  // nothing is earned before the run starts
+    startBank_ = session->BigTotalMoney();
+    bankKnown_ = true;
+  }
+  Track();
+  const UIManager* ui = UIManager::Instance();
+  engine::GameObject* result = ui ? ui->GetUIByName(UISettlement::UIName) : nullptr;
+  if (result && !sawResult_) {
+    sawResult_ = true;
+    const auto* screen = ui->OpenScreen<UISettlement>(UISettlement::UIName);
+    current_.outcome = screen && screen->IsSuccess ? LevelOutcome::Won : LevelOutcome::Lost;
+    if (current_.outcome == LevelOutcome::Won) current_.stagesCleared = session->MaxStage;
+  }
+  // The level ends when its result is claimed (the screen closes), or once a given-up run is over.
+  if (sawResult_ && !result) return Finish(stalled_ ? LevelOutcome::Stalled : current_.outcome);
+  if (stalled_ && !RunLive()) return Finish(LevelOutcome::Stalled);
+  return std::nullopt;
+}
+
+void LevelRecorder::Track() {
+  const MainManager& session = *MainManager::Instance();
+  const double now = engine::Time::Now();
+  if (session.ClearZombieCount > lastClear_) {
+    current_.killed += session.ClearZombieCount - lastClear_;
+    lastProgress_ = now;
+  }
+  lastClear_ = session.ClearZombieCount;  // set-up of a stage or an attempt starts it again
+  if (session.GameStage != lastStage_ || !RunLive()) lastProgress_ = now;
+  lastStage_ = session.GameStage;
+  if (RunLive() && !sawResult_) {
+    current_.level = session.CurUserLevel + 1;
+    current_.scene = session.GameLevel;
+    current_.stages = session.MaxStage;
+    current_.stagesCleared = session.GameStage - 1;
+  }
+  if (!stalled_ && RunLive() && now - lastProgress_ > kStallSeconds) stalled_ = stalledNow_ = true;
+}
+
+std::optional<LevelSummary> LevelRecorder::Finish(LevelOutcome outcome) {
+  LevelSummary done = current_;
+  done.outcome = outcome;
+  done.gameSeconds = engine::Time::Now() - startSeconds_;
+  if (const MainManager* session = MainManager::Instance()) done.money = session->BigTotalMoney() - startBank_;
+  Begin();
+  return done;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// What a player sees of the active stage, as the autopilot's planner wants it: the car's pose
+// and turning figures, the live zombies' ground positions and the floor inside the walls.
+// Everything is read from the session controller and the stage's own objects.
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "game/autoplay/SteeringPlanner.h"
+
+class CarEngine;
+class MainManager;
+namespace engine {
+class GameObject;
+}
+
+class StageView {
+ public:
+  // Degrees per second of turn for each unit of the car's turn rate value.
+  static constexpr float kDegreesPerRate = 0.17453293f;
+
+  // The current car, or nothing when there is none or it has no drive controller.
+  static std::optional<CarView> Car(const MainManager& session);
+  // The same from a car's controller (pose, cruising speed, turning circle, glide).
+  static CarView FromEngine(const CarEngine& car);
+  static std::vector<glm::vec2> Zombies(const MainManager& session);
+  // The box spanned by the stage's wall pieces; nothing for a stage without walls.
+  static std::optional<ArenaView> Arena(const engine::GameObject& stage);
+};

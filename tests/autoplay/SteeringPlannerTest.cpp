@@ -1,0 +1,64 @@
+// The autopilot's steering choice on a 40 x 60 arena, case by case: chasing a zombie, driving
+// on when it is ahead or too close inside the turn, and never heading on into a wall even for a
+// zombie that stands right in front of it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/autoplay/SteeringPlanner.h"
+
+namespace {
+
+CarView Car(glm::vec2 position, glm::vec2 forward) {
+  CarView car;
+  car.position = position;
+  car.forward = glm::normalize(forward);
+  car.right = {car.forward.y, -car.forward.x};  // the car's right seen from above, x east, y north
+  car.speed = 8.5f;
+  car.turnRadius = 5.6f;
+  car.glideDegrees = 0;
+  return car;
+}
+
+struct Case {
+  std::string name;
+  CarView car;
+  std::vector<glm::vec2> zombies;
+  Steer expected;
+};
+
+TEST(SteeringPlanner, PicksTheTouchAPlayerWould) {
+  const ArenaView arena;  // x -20 .. 20, y -30 .. 30
+  const std::vector<Case> cases = {
+      {"zombie ahead: straight on", Car({0, -24}, {0, 1}), {{0, -10}}, Steer::None},
+      {"zombie ahead right", Car({0, -24}, {0, 1}), {{8, -12}}, Steer::Right},
+      {"zombie ahead left", Car({0, -24}, {0, 1}), {{-8, -12}}, Steer::Left},
+      {"zombie close beside, inside the turn: drive on first", Car({0, 0}, {0, 1}), {{3, 0.5f}}, Steer::None},
+      {"the cheaper of two zombies: the one ahead", Car({0, -20}, {0, 1}), {{-12, -24}, {2, -8}}, Steer::Right},
+      {"nothing left: circle", Car({0, 0}, {0, 1}), {}, Steer::Right},
+  };
+  for (const Case& c : cases) {
+    SteeringPlanner planner;
+    EXPECT_EQ(planner.Decide(c.car, c.zombies, arena), c.expected) << c.name;
+  }
+}
+
+TEST(SteeringPlanner, NeverChoosesAnActionFromWhichTheCarCannotCircleAway) {
+  const ArenaView arena;
+  // Headings toward each wall from 10 units off it, with a zombie just behind that wall.
+  const std::vector<Case> cases = {
+      {"east", Car({10, 0}, {1, 0}), {{19.5f, 0}}, Steer::None},
+      {"west", Car({-10, 0}, {-1, 0}), {{-19.5f, 0}}, Steer::None},
+      {"north", Car({0, 20}, {0, 1}), {{0, 29.5f}}, Steer::None},
+      {"south", Car({0, -20}, {0, -1}), {{0, -29.5f}}, Steer::None},
+  };
+  for (const Case& c : cases) {
+    SteeringPlanner planner;
+    const Steer chosen = planner.Decide(c.car, c.zombies, arena);
+    EXPECT_TRUE(SteeringPlanner::Safe(c.car, chosen, arena)) << c.name;
+    EXPECT_FALSE(SteeringPlanner::Safe(c.car, Steer::None, arena)) << c.name << ": straight on should be unsafe here";
+  }
+}
+
+}  // namespace
