@@ -62,6 +62,7 @@ void LevelRecorder::Track() {
   if (session.GameStage != lastStage_ || !RunLive()) lastProgress_ = now;
   lastStage_ = session.GameStage;
   if (RunLive() && !sawResult_) {
+    current_.drivenSeconds += engine::Time::DeltaTime();
     current_.level = session.CurUserLevel + 1;
     current_.scene = session.GameLevel;
     current_.stages = session.MaxStage;

@@ -13,7 +13,7 @@ const char* LevelSummary::OutcomeName(LevelOutcome outcome) {
 
 std::string LevelSummary::Line() const {
   char tail[96];
-  std::snprintf(tail, sizeof tail, " %s seconds %.2f frames %llu", OutcomeName(outcome), gameSeconds,
+  std::snprintf(tail, sizeof tail, " %s seconds %.2f driven %.2f frames %llu", OutcomeName(outcome), gameSeconds, drivenSeconds,
                 static_cast<unsigned long long>(frames));
   return "level " + std::to_string(level) + " scene " + std::to_string(scene) + " stages " +
          std::to_string(stagesCleared) + "/" + std::to_string(stages) + " killed " + std::to_string(killed) +
