@@ -57,24 +57,9 @@ class Texts : public UiFixture {
     return t;
   }
   // One entry per glyph quad: its corners' bounds.
-  struct Box {
-    glm::vec2 min, max;
-  };
-  static std::vector<Box> Glyphs(Text& t) {
-    VertexHelper vh;
-    t.BuildMesh(vh);
-    std::vector<Box> boxes;
-    for (int q = 0; q + 3 < vh.CurrentVertCount(); q += 4) {
-      UiVertex topLeft, bottomRight;
-      vh.PopulateUIVertex(topLeft, q);
-      vh.PopulateUIVertex(bottomRight, q + 2);
-      boxes.push_back({{topLeft.position.x, bottomRight.position.y}, {bottomRight.position.x, topLeft.position.y}});
-    }
-    return boxes;
-  }
-  static std::set<float> Baselines(const std::vector<Box>& boxes) {
+  static std::set<float> Baselines(const std::vector<QuadBox>& boxes) {
     std::set<float> tops;  // capitals and lower case without ascenders share their top per line
-    for (const Box& b : boxes) tops.insert(std::round(b.max.y));
+    for (const QuadBox& b : boxes) tops.insert(std::round(b.max.y));
     return tops;
   }
 };
@@ -82,20 +67,20 @@ class Texts : public UiFixture {
 TEST_F(Texts, OneQuadPerDrawnGlyphWhateverTheScript) {
   // Z o ë × 3 € and the replacement glyph for the broken byte; spaces take room but no quad.
   Text* t = AddText("Zo\xC3\xAB \xC3\x97" "3 \xE2\x82\xAC \xFF", {900, 200});
-  EXPECT_EQ(Glyphs(*t).size(), 7u);
+  EXPECT_EQ(TextQuads(*t).size(), 7u);
 }
 
 TEST_F(Texts, WrapsAtSpacesInsideTheRectAndRunsOnWhenAskedTo) {
   Text* t = AddText("DRIFT ROUND THE CROWD AND RUN THEM OVER", {300, 600});
-  const std::vector<Box> wrapped = Glyphs(*t);
+  const std::vector<QuadBox> wrapped = TextQuads(*t);
   ASSERT_FALSE(wrapped.empty());
   EXPECT_GE(Baselines(wrapped).size(), 3u);
-  for (const Box& b : wrapped) {
+  for (const QuadBox& b : wrapped) {
     EXPECT_GE(b.min.x, 100 - 2.0f);
     EXPECT_LE(b.max.x, 400 + 2.0f) << "inside the rect's width (glyph padding aside)";
   }
   t->horizontalOverflow = engine::ui::HorizontalWrapMode::Overflow;
-  const std::vector<Box> runOn = Glyphs(*t);
+  const std::vector<QuadBox> runOn = TextQuads(*t);
   EXPECT_EQ(Baselines(runOn).size(), 1u);
   EXPECT_GT(runOn.back().max.x, 400.0f) << "one line, past the right edge";
   EXPECT_EQ(runOn.size(), wrapped.size());
@@ -103,10 +88,10 @@ TEST_F(Texts, WrapsAtSpacesInsideTheRectAndRunsOnWhenAskedTo) {
 
 TEST_F(Texts, AWordWiderThanTheRectBreaksBetweenLetters) {
   Text* t = AddText("WWWWWWWWWW", {150, 600});
-  const std::vector<Box> boxes = Glyphs(*t);
+  const std::vector<QuadBox> boxes = TextQuads(*t);
   EXPECT_EQ(boxes.size(), 10u);
   EXPECT_GE(Baselines(boxes).size(), 3u);
-  for (const Box& b : boxes) EXPECT_LE(b.max.x, 250 + 2.0f);
+  for (const QuadBox& b : boxes) EXPECT_LE(b.max.x, 250 + 2.0f);
 }
 
 TEST_F(Texts, AlignsEachLineAndTheBlock) {
@@ -114,7 +99,7 @@ TEST_F(Texts, AlignsEachLineAndTheBlock) {
   Text* t = AddText("HI", {600, 400}, 100);
   const auto gaps = [&](TextAnchor anchor) {
     t->alignment = anchor;
-    const std::vector<Box> b = Glyphs(*t);
+    const std::vector<QuadBox> b = TextQuads(*t);
     EXPECT_EQ(b.size(), 2u);
     return b.size() == 2 ? glm::vec4(b[0].min.x - 100, 700 - b[1].max.x, 500 - b[0].max.y, b[0].min.y - 100)
                          : glm::vec4(-1.0f);
@@ -132,9 +117,9 @@ TEST_F(Texts, AlignsEachLineAndTheBlock) {
 
 TEST_F(Texts, TruncationLeavesOutLinesBelowTheRect) {
   Text* t = AddText("ONE\nTWO\nTHREE\nFOUR", {600, 100}, 40);  // a line is about 47 units high
-  EXPECT_EQ(Baselines(Glyphs(*t)).size(), 2u);
+  EXPECT_EQ(Baselines(TextQuads(*t)).size(), 2u);
   t->verticalOverflow = engine::ui::VerticalWrapMode::Overflow;
-  EXPECT_EQ(Baselines(Glyphs(*t)).size(), 4u);
+  EXPECT_EQ(Baselines(TextQuads(*t)).size(), 4u);
 }
 
 // What an underline widget does with a text's mesh: read the stream (six vertices per glyph),
@@ -174,17 +159,17 @@ TEST_F(Texts, MeshModifierSeesSixVerticesPerGlyphInCornerOrderAndCanAddAnUnderli
     SCOPED_TRACE(c.text);
     Text* t = AddText(c.text, {600, 300});
     auto* probe = t->gameObject().AddComponent<UnderlineProbe>();
-    const std::vector<Box> plain = [&] {
+    const std::vector<QuadBox> plain = [&] {
       probe->SetEnabled(false);
-      std::vector<Box> b = Glyphs(*t);
+      std::vector<QuadBox> b = TextQuads(*t);
       probe->SetEnabled(true);
       return b;
     }();
     ASSERT_EQ(plain.size(), c.glyphs);
-    const std::vector<Box> withLine = Glyphs(*t);
+    const std::vector<QuadBox> withLine = TextQuads(*t);
     EXPECT_EQ(probe->streamSize, static_cast<int>(6 * c.glyphs));
     ASSERT_EQ(withLine.size(), c.glyphs + 1) << "the underline is one more quad";
-    const Box line = withLine.back();
+    const QuadBox line = withLine.back();
     EXPECT_FLOAT_EQ(line.min.x, plain.front().min.x) << "from the first glyph's left edge";
     EXPECT_FLOAT_EQ(line.max.x, plain.back().max.x) << "to the last glyph's right edge";
     EXPECT_FLOAT_EQ(line.max.y, (plain.front().min.y + plain.back().min.y) / 2 - 1) << "under their mean bottom";
@@ -203,7 +188,7 @@ TEST_F(Texts, MeshModifierSeesSixVerticesPerGlyphInCornerOrderAndCanAddAnUnderli
 TEST_F(Texts, AShadowIsACopyOfTheMeshDrawnFirstMovedAndInItsColour) {
   Text* t = AddText("Hi", {600, 300});
   t->color = glm::vec4(1, 1, 1, 0.5f);
-  const std::vector<Box> plain = Glyphs(*t);
+  const std::vector<QuadBox> plain = TextQuads(*t);
   auto* shadow = t->gameObject().AddComponent<engine::ui::Shadow>();
   shadow->effectColor = glm::vec4(0, 0, 0, 0.8f);
   shadow->effectDistance = {3, -4};
@@ -224,14 +209,14 @@ TEST_F(Texts, AMissingFontIsReportedOnceWithThePackageAndDrawsNothing) {
   testing_support::LogCapture logs;
   Text* t = AddText("Hello", {600, 300});
   t->font = "Fonts/NoSuchFont";
-  EXPECT_TRUE(Glyphs(*t).empty());
-  EXPECT_TRUE(Glyphs(*t).empty());
+  EXPECT_TRUE(TextQuads(*t).empty());
+  EXPECT_TRUE(TextQuads(*t).empty());
   const auto errors = logs.Errors();
   ASSERT_EQ(std::count_if(errors.begin(), errors.end(),
                           [](const std::string& e) { return e.find("fonts-dejavu-core") != std::string::npos; }),
             1);
   t->font = Text::kDefaultFont;
-  EXPECT_EQ(Glyphs(*t).size(), 5u) << "naming the real font again draws";
+  EXPECT_EQ(TextQuads(*t).size(), 5u) << "naming the real font again draws";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -13,6 +14,31 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VertexHelper.h"
+
+// One quad of a text's mesh as its corner bounds, in canvas units.
+struct QuadBox {
+  glm::vec2 min, max;
+};
+
+// The quads of `t`'s mesh, built afresh, and the four vertices of the last one in `lastQuad`.
+inline std::vector<QuadBox> TextQuads(engine::ui::Text& t, std::vector<engine::ui::UiVertex>* lastQuad = nullptr) {
+  engine::ui::VertexHelper vh;
+  t.BuildMesh(vh);
+  std::vector<QuadBox> boxes;
+  for (int q = 0; q + 3 < vh.CurrentVertCount(); q += 4) {
+    engine::ui::UiVertex topLeft, bottomRight;
+    vh.PopulateUIVertex(topLeft, q);
+    vh.PopulateUIVertex(bottomRight, q + 2);
+    boxes.push_back({{topLeft.position.x, bottomRight.position.y}, {bottomRight.position.x, topLeft.position.y}});
+    if (lastQuad) {
+      lastQuad->assign(4, engine::ui::UiVertex{});
+      for (int i = 0; i < 4; ++i) vh.PopulateUIVertex((*lastQuad)[static_cast<size_t>(i)], q + i);
+    }
+  }
+  return boxes;
+}
 
 class UiFixture : public ::testing::Test {
  protected:

@@ -36,26 +36,6 @@ class Underlines : public UiFixture {
     t->color = {0.2f, 0.6f, 1.0f, 1.0f};
     return t;
   }
-  struct Box {
-    glm::vec2 min, max;
-  };
-  // The mesh's quads, each as its corner bounds, and the vertices of the last one.
-  static std::vector<Box> Quads(Text& t, std::vector<UiVertex>* lastQuad = nullptr) {
-    VertexHelper vh;
-    t.BuildMesh(vh);
-    std::vector<Box> boxes;
-    for (int q = 0; q + 3 < vh.CurrentVertCount(); q += 4) {
-      UiVertex topLeft, bottomRight;
-      vh.PopulateUIVertex(topLeft, q);
-      vh.PopulateUIVertex(bottomRight, q + 2);
-      boxes.push_back({{topLeft.position.x, bottomRight.position.y}, {bottomRight.position.x, topLeft.position.y}});
-      if (lastQuad) {
-        lastQuad->assign(4, UiVertex{});
-        for (int i = 0; i < 4; ++i) vh.PopulateUIVertex((*lastQuad)[static_cast<size_t>(i)], q + i);
-      }
-    }
-    return boxes;
-  }
 };
 
 TEST_F(Underlines, OneLineFromTheFirstGlyphToTheLastAtTheMeanOfTheirBottoms) {
@@ -67,15 +47,15 @@ TEST_F(Underlines, OneLineFromTheFirstGlyphToTheLastAtTheMeanOfTheirBottoms) {
   for (const Case& c : {Case{"A", 1}, Case{"Go\nfar", 5}, Case{"NO THANKS", 8}}) {
     SCOPED_TRACE(c.text);
     Text* t = AddText(c.text);
-    const std::vector<Box> plain = Quads(*t);
+    const std::vector<QuadBox> plain = TextQuads(*t);
     ASSERT_EQ(plain.size(), c.glyphs);
     auto* line = t->gameObject().AddComponent<Underline>();
     line->LineOffset = 3;
     line->LineThickness = 4;
     std::vector<UiVertex> quad;
-    const std::vector<Box> drawn = Quads(*t, &quad);
+    const std::vector<QuadBox> drawn = TextQuads(*t, &quad);
     ASSERT_EQ(drawn.size(), c.glyphs + 1) << "one more quad";
-    const Box& under = drawn.back();
+    const QuadBox& under = drawn.back();
     EXPECT_FLOAT_EQ(under.min.x, plain.front().min.x);
     EXPECT_FLOAT_EQ(under.max.x, plain.back().max.x);
     EXPECT_FLOAT_EQ(under.max.y, (plain.front().min.y + plain.back().min.y) / 2 - 3);
@@ -95,7 +75,7 @@ TEST_F(Underlines, OneLineFromTheFirstGlyphToTheLastAtTheMeanOfTheirBottoms) {
     }
 
     line->SetEnabled(false);
-    EXPECT_EQ(Quads(*t).size(), c.glyphs) << "a disabled underline draws nothing";
+    EXPECT_EQ(TextQuads(*t).size(), c.glyphs) << "a disabled underline draws nothing";
     t->gameObject().SetActive(false);
   }
 }
@@ -103,9 +83,9 @@ TEST_F(Underlines, OneLineFromTheFirstGlyphToTheLastAtTheMeanOfTheirBottoms) {
 TEST_F(Underlines, AnEmptyTextGetsNoLine) {
   Text* t = AddText("");
   t->gameObject().AddComponent<Underline>();
-  EXPECT_TRUE(Quads(*t).empty());
+  EXPECT_TRUE(TextQuads(*t).empty());
   t->text = " ";
-  EXPECT_TRUE(Quads(*t).empty()) << "whitespace adds no glyph to underline";
+  EXPECT_TRUE(TextQuads(*t).empty()) << "whitespace adds no glyph to underline";
 }
 
 TEST_F(Underlines, ATextWithoutAFontLosesTheUnderlineWithAWarning) {
@@ -116,27 +96,27 @@ TEST_F(Underlines, ATextWithoutAFontLosesTheUnderlineWithAWarning) {
   Frame();
   EXPECT_EQ(t->GetComponent<Underline>(), nullptr) << "removed";
   t->font = Text::kDefaultFont;
-  EXPECT_EQ(Quads(*t).size(), 5u) << "the text alone, with no line";
+  EXPECT_EQ(TextQuads(*t).size(), 5u) << "the text alone, with no line";
 }
 
 TEST_F(Underlines, ARemovedUnderlineHearsNoMoreMaterialChanges) {
   Text* t = AddText("Go");
   auto* line = t->gameObject().AddComponent<Underline>();
-  ASSERT_EQ(Quads(*t).size(), 3u);
+  ASSERT_EQ(TextQuads(*t).size(), 3u);
   scene().Destroy(line);
   Frame();
   t->font = "Fonts/DejaVuSans-Bold";  // a material change: nothing may call into the gone component
-  EXPECT_EQ(Quads(*t).size(), 2u);
+  EXPECT_EQ(TextQuads(*t).size(), 2u);
 }
 
 TEST_F(Underlines, TheTextIsLaidOutAfreshOneFrameAfterTheUnderlineStarts) {
   Text* t = AddText("Go");
-  Quads(*t);
+  TextQuads(*t);
   t->gameObject().AddComponent<Underline>();
   EXPECT_FALSE(t->VerticesDirty());
   Frame();
   EXPECT_TRUE(t->VerticesDirty()) << "asked for in the next frame";
-  Quads(*t);
+  TextQuads(*t);
   EXPECT_FALSE(t->VerticesDirty()) << "the build clears the mark";
 }
 
