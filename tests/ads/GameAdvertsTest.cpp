@@ -74,14 +74,8 @@ class GameAdvertsTest : public screens_test::ScreensTest {
     return shown ? shown->GetComponent<LocalAdAdvert>() : nullptr;
   }
   // The result screen of a won level, counted up, with a rewarded video loaded.
-  UISettlement* WinLevel() {
-    MainManager& s = Session();
-    s.GameStage = s.MaxStage;
-    s.RetryGame(true);
-    h->RunFrames(1);
-    Tap(kMiddle);
-    KillStage();
-    h->AdvanceRealTime(5.1);
+  UISettlement* WonResult() {
+    WinLevel();
     return CountedUp();
   }
   UISettlement* CountedUp() {
@@ -115,7 +109,7 @@ class GameAdvertsTest : public screens_test::ScreensTest {
 TEST_F(GameAdvertsTest, TheWinScreensAdvertPaysThreeTimesTwoSecondsAfterTheReward) {
   LaunchOnline();
   const int level = Session().GameLevel;
-  UISettlement* result = WinLevel();
+  UISettlement* result = WonResult();
   ASSERT_NE(result, nullptr);
   ASSERT_TRUE(result->WatchAdBtn->Interactable()) << "an advert is loaded";
   EXPECT_EQ(result->AdImage[0]->sprite, result->AdHight[0]);

@@ -29,17 +29,6 @@ std::string Click(const char* id) { return std::string("logClick ") + id; }
 
 class ResultScreensTest : public ScreensTest {
  protected:
-  // From the home screen into a run of the level's last stage, then every zombie killed and
-  // the slow motion waited out: the result screen of a won level is open.
-  void WinLevel() {
-    MainManager& s = Session();
-    s.GameStage = s.MaxStage;
-    s.RetryGame(true);
-    h->RunFrames(1);
-    Tap(kMiddle);
-    KillStage();
-    h->AdvanceRealTime(5.1);  // 0.5 s of game time at a time scale of 0.1
-  }
   // A run of stage 1 wrecked with `cleared` of `all` zombies killed: the continue offer opens.
   void Wreck(int cleared, int all) {
     Tap(kMiddle);

@@ -81,6 +81,18 @@ class ScreensTest : public flow_test::FlowTest {
     h->RunFrames(2);
   }
 
+  // From the home screen into a run of the level's last stage, then every zombie killed and
+  // the slow motion waited out: the result screen of a won level is open.
+  void WinLevel() {
+    MainManager& s = Session();
+    s.GameStage = s.MaxStage;
+    s.RetryGame(true);
+    h->RunFrames(1);
+    Tap(kMiddle);
+    KillStage();
+    h->AdvanceRealTime(5.1);  // 0.5 s of game time at a time scale of 0.1
+  }
+
   static constexpr glm::vec2 kMiddle{270, 480};
   static constexpr glm::vec2 kLeftHalf{100, 600};
   static constexpr glm::vec2 kBackButton{52, 907};  // the run HUD's top-left button
