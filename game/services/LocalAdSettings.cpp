@@ -1,14 +1,10 @@
 #include "game/services/LocalAdSettings.h"
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Application.h"
-#include "engine/resources/Resources.h"
+#include "game/services/LayeredSettings.h"
 
 namespace {
 using nlohmann::json;
@@ -18,24 +14,7 @@ LocalAdSettings::Adjustment& Override() {
   return adjustment;
 }
 
-json ParseObject(const std::string& text) {
-  json doc = json::parse(text, nullptr, false);
-  return doc.is_object() ? doc : json::object();
-}
-
-json ReadDataFile() {
-  const std::string& dir = engine::Application::DataPath();
-  if (dir.empty()) return json::object();
-  std::ifstream in(std::filesystem::path(dir) / LocalAdSettings::kFileName);
-  if (!in) return json::object();
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseObject(text.str());
-}
-
-void ReadFlag(const json& doc, const char* key, bool& out) {
-  if (auto it = doc.find(key); it != doc.end() && it->is_boolean()) out = it->get<bool>();
-}
+using Layers = LayeredSettings;
 
 void ReadSeconds(const json& doc, const char* key, float& out) {
   if (auto it = doc.find(key); it != doc.end() && it->is_number() && it->get<double>() >= 0) out = it->get<float>();
@@ -43,12 +22,12 @@ void ReadSeconds(const json& doc, const char* key, float& out) {
 
 void Apply(const json& doc, LocalAdSettings& s) {
   ReadSeconds(doc, "fillDelay", s.fillDelay);
-  ReadFlag(doc, "noFill", s.noFill);
-  ReadFlag(doc, "failToShow", s.failToShow);
-  ReadFlag(doc, "autoComplete", s.autoComplete);
+  Layers::ReadFlag(doc, "noFill", s.noFill);
+  Layers::ReadFlag(doc, "failToShow", s.failToShow);
+  Layers::ReadFlag(doc, "autoComplete", s.autoComplete);
   ReadSeconds(doc, "advertLength", s.advertLength);
   ReadSeconds(doc, "closeButtonAfter", s.closeButtonAfter);
-  ReadFlag(doc, "rewardAfterClose", s.rewardAfterClose);
+  Layers::ReadFlag(doc, "rewardAfterClose", s.rewardAfterClose);
 }
 
 std::optional<LocalAdSettings::Adjustment> ModeAdjustment(const std::string& mode) {
@@ -71,8 +50,8 @@ std::optional<LocalAdSettings::Adjustment> ModeAdjustment(const std::string& mod
 
 LocalAdSettings LocalAdSettings::Load() {
   LocalAdSettings s;
-  if (auto text = engine::Resources::LoadText(kResource)) Apply(ParseObject(*text), s);
-  Apply(ReadDataFile(), s);
+  Apply(Layers::Resource(kResource), s);
+  Apply(Layers::ReadDataFile(kFileName), s);
   if (Override()) Override()(s);
   return s;
 }

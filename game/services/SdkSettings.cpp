@@ -2,39 +2,16 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Application.h"
-#include "engine/resources/Resources.h"
+#include "game/services/LayeredSettings.h"
 
 namespace {
 using nlohmann::json;
 
-std::filesystem::path DataFile() {
-  const std::string& dir = engine::Application::DataPath();
-  return dir.empty() ? std::filesystem::path() : std::filesystem::path(dir) / SdkSettings::kFileName;
-}
-
-json ParseObject(const std::string& text) {
-  json doc = json::parse(text, nullptr, false);
-  return doc.is_object() ? doc : json::object();
-}
-
-json ReadDataFile() {
-  const auto path = DataFile();
-  std::ifstream in(path);
-  if (path.empty() || !in) return json::object();
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseObject(text.str());
-}
-
-void ReadFlag(const json& doc, const char* key, bool& out) {
-  if (auto it = doc.find(key); it != doc.end() && it->is_boolean()) out = it->get<bool>();
-}
+using Layers = LayeredSettings;
 
 void ReadText(const json& doc, const char* key, std::string& out) {
   if (auto it = doc.find(key); it != doc.end() && it->is_string()) out = it->get<std::string>();
@@ -48,8 +25,8 @@ void ReadTexts(const json& doc, const char* key, std::map<std::string, std::stri
 }
 
 void Apply(const json& doc, SdkSettings& s) {
-  ReadFlag(doc, "isEurope", s.isEurope);
-  ReadFlag(doc, "personalizedAdEnable", s.personalizedAdEnable);
+  Layers::ReadFlag(doc, "isEurope", s.isEurope);
+  Layers::ReadFlag(doc, "personalizedAdEnable", s.personalizedAdEnable);
   ReadText(doc, "cid", s.cid);
   ReadTexts(doc, "cloudAttributes", s.cloudAttributes);
   ReadTexts(doc, "cloudFiles", s.cloudFiles);
@@ -58,15 +35,15 @@ void Apply(const json& doc, SdkSettings& s) {
 
 SdkSettings SdkSettings::Load() {
   SdkSettings s;
-  if (auto text = engine::Resources::LoadText(kResource)) Apply(ParseObject(*text), s);
-  Apply(ReadDataFile(), s);
+  Apply(Layers::Resource(kResource), s);
+  Apply(Layers::ReadDataFile(kFileName), s);
   return s;
 }
 
 void SdkSettings::StorePersonalizedAdEnable(bool enabled) {
-  const auto path = DataFile();
+  const auto path = Layers::DataFile(kFileName);
   if (path.empty()) return;
-  json doc = ReadDataFile();
+  json doc = Layers::ReadDataFile(kFileName);
   doc["personalizedAdEnable"] = enabled;
   // Written aside and renamed over the old file, so a crash never leaves half a file.
   auto temp = path;
