@@ -37,7 +37,7 @@ AudioDevice::AudioDevice(const std::string& name) {
   gCurrent = this;
   gGeneration = ++gLastGeneration;
   Log::Info("sound output: " + name_);
-  SetListenerGain(AudioMixer::MasterGain());
+  SetListenerGain(AudioMixer::OutputGain());
 }
 
 AudioDevice::~AudioDevice() {

@@ -10,7 +10,12 @@
 namespace engine {
 namespace {
 float gMasterDecibels = 0;
+bool gMuted = false;
+
+void ApplyToDevice() {
+  if (AudioDevice* device = AudioDevice::Current()) device->SetListenerGain(AudioMixer::OutputGain());
 }
+}  // namespace
 
 float AudioMixer::DecibelsToGain(float decibels) {
   if (decibels <= kSilentDecibels) return 0;
@@ -23,7 +28,7 @@ bool AudioMixer::SetFloat(std::string_view name, float value) {
     return false;
   }
   gMasterDecibels = std::clamp(value, kSilentDecibels, kMaxDecibels);
-  if (AudioDevice* device = AudioDevice::Current()) device->SetListenerGain(MasterGain());
+  ApplyToDevice();
   return true;
 }
 
@@ -34,5 +39,14 @@ bool AudioMixer::GetFloat(std::string_view name, float& value) {
 }
 
 float AudioMixer::MasterGain() { return DecibelsToGain(gMasterDecibels); }
+
+void AudioMixer::SetMuted(bool muted) {
+  gMuted = muted;
+  ApplyToDevice();
+}
+
+bool AudioMixer::Muted() { return gMuted; }
+
+float AudioMixer::OutputGain() { return gMuted ? 0.0f : MasterGain(); }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -29,6 +30,7 @@ void LocalAdAdvert::DeclareFields(engine::Fields<LocalAdAdvert>& f) {
 void LocalAdAdvert::Awake() {
   heldTimeScale_ = engine::Time::TimeScale();
   engine::Time::SetTimeScale(0);
+  engine::AudioMixer::SetMuted(true);
   holdingGame_ = true;
   if (engine::GameObject* close = CloseButton()) close->SetActive(false);
   if (rewardBanner) rewardBanner->SetActive(false);
@@ -78,9 +80,11 @@ void LocalAdAdvert::Close() {
 
 void LocalAdAdvert::OnDestroy() { ReleaseGame(); }
 
-// The game gets back the time scale it had, unless it is being torn down with the advert.
+// The game gets back the time scale it had and its sound, unless it is being torn down with the
+// advert.
 void LocalAdAdvert::ReleaseGame() {
   if (!holdingGame_) return;
   holdingGame_ = false;
   engine::Time::SetTimeScale(heldTimeScale_);
+  engine::AudioMixer::SetMuted(false);
 }

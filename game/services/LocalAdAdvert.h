@@ -7,7 +7,8 @@
 // While it is on screen the game underneath is held as a phone holds a game behind an advert:
 // the time scale is 0 (the scale the game had is put back the moment the advert closes, before
 // any advert event reaches the game), so no game time passes - no countdown runs out, no timed
-// routine or tween moves, no physics step runs - and the advert counts real time.
+// routine or tween moves, no physics step runs - and the advert counts real time. The game's
+// sound is muted meanwhile (the player's volume setting is left as it is).
 #include <string>
 
 #include "engine/core/Component.h"

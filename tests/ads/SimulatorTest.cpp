@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/ui/Text.h"
 #include "game/services/HollyfenMgr.h"
 #include "game/services/LocalSdkSink.h"
@@ -53,8 +54,8 @@ TEST_F(SimulatorTest, ARewardedVideoIsAvailableOnceTheFillDelayHasPassed) {
 }
 
 // The advert counts its seconds down in real time, shows its close button after a second and
-// its reward at the end; underneath, the game's clock stands still and gets its time scale
-// back at the close.
+// its reward at the end; underneath, the game's clock stands still and its sound is muted, and
+// both come back at the close.
 TEST_F(SimulatorTest, TheAdvertCountsDownShowsItsCloseButtonLateAndHoldsTheGame) {
   BootController();
   h->AdvanceRealTime(0.6);
@@ -69,6 +70,7 @@ TEST_F(SimulatorTest, TheAdvertCountsDownShowsItsCloseButtonLateAndHoldsTheGame)
   EXPECT_EQ(Countdown(*advert), "4");
   EXPECT_FALSE(advert->CloseButton()->ActiveSelf());
   EXPECT_EQ(Time::TimeScale(), 0.0f);
+  EXPECT_TRUE(engine::AudioMixer::Muted());
 
   h->AdvanceRealTime(0.9);
   EXPECT_EQ(Countdown(*advert), "4");  // 3.1 s left, shown rounded up
@@ -87,6 +89,7 @@ TEST_F(SimulatorTest, TheAdvertCountsDownShowsItsCloseButtonLateAndHoldsTheGame)
   Tap(ads_test::kAdvertClose);
   EXPECT_EQ(Advert(), nullptr);
   EXPECT_EQ(Time::TimeScale(), 0.7f);
+  EXPECT_FALSE(engine::AudioMixer::Muted());
   h->AdvanceGameTime(0.3);
   EXPECT_EQ(heard.Values(), (Texts{"true", "false"}));
 }

@@ -136,6 +136,27 @@ TEST(AudioMixer, AVolumeSetWithoutADeviceAppliesWhenOneOpens) {
   AudioMixer::SetFloat("MasterVolume", 0);
 }
 
+TEST(AudioMixer, MutingSilencesTheListenerAndKeepsTheVolumeForAfter) {
+  auto gain = [] {
+    ALfloat g = -1;
+    alGetListenerf(AL_GAIN, &g);
+    return g;
+  };
+  AudioMixer::SetFloat("MasterVolume", -20);
+  AudioMixer::SetMuted(true);
+  AudioDevice device;  // opened while muted: silent from the start
+  ASSERT_TRUE(device.IsOpen());
+  EXPECT_EQ(gain(), 0);
+  AudioMixer::SetFloat("MasterVolume", -6);  // the player's setting changes under the mute
+  EXPECT_EQ(gain(), 0);
+  float stored = 0;
+  AudioMixer::GetFloat("MasterVolume", stored);
+  EXPECT_FLOAT_EQ(stored, -6);
+  AudioMixer::SetMuted(false);
+  EXPECT_NEAR(gain(), 0.501f, 1e-3f);
+  AudioMixer::SetFloat("MasterVolume", 0);
+}
+
 TEST(AudioDevice, AnOutputThatCannotOpenLeavesTheGameSilentNotBroken) {
   AudioDevice missing("No Such Output");
   EXPECT_FALSE(missing.IsOpen());
