@@ -12,7 +12,8 @@
 // and only the splash scene loaded: on this machine that is mostly the software GL driver and its
 // code generator, which a phone's GPU driver does not carry. Run it on its own too
 // (./bench footprint), or the other benchmarks' memory counts. "baked_textures_mb" is the baked
-// animation data the crowds keep: every clip's own texture and each model's crowd atlas.
+// animation data the crowds keep: every clip's own texture and each model's crowd atlas;
+// "baked_textures_gpu_mb" the part of it uploaded to the GPU.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -58,20 +59,30 @@ double TextureMb(const engine::Texture& t) {
   return t.Width() * t.Height() * texel / (1024.0 * 1024.0);
 }
 
-// Every zombie model's clip textures and crowd atlas (the crowd the game draws it with).
-double BakedTexturesMb() {
+// Every zombie model's clip textures and crowd atlas (the crowd the game draws it with): all of
+// them, and those uploaded to the GPU (a clip's own texture is only read to build the atlas).
+struct BakedTextures {
+  double mb = 0;
+  double gpuMb = 0;
+  void Add(const engine::Texture& t) {
+    mb += TextureMb(t);
+    if (t.Uploaded()) gpuMb += TextureMb(t);
+  }
+};
+
+BakedTextures MeasureBakedTextures() {
+  BakedTextures out;
   const auto library = engine::BakedAnimationLibrary::Get();
   const auto material = engine::Resources::Get<engine::Material>("Materials/ZombieVat");
-  if (!library || !material) return 0;
-  double mb = 0;
+  if (!library || !material) return out;
   for (const char* model : ContentNames::Model::kZombies) {
     const auto set = library->Find(model);
     if (!set) continue;
-    for (const auto& clip : set->Clips()) mb += TextureMb(*clip.baked->AnimMap());
+    for (const auto& clip : set->Clips()) out.Add(*clip.baked->AnimMap());
     const auto mesh = engine::Resources::Get<engine::Mesh>(std::string("Models/Zombies/") + model);
-    if (mesh) mb += TextureMb(*set->Crowd(material, mesh)->Atlas());
+    if (mesh) out.Add(*set->Crowd(material, mesh)->Atlas());
   }
-  return mb;
+  return out;
 }
 
 engine::AppOptions Offscreen() {
@@ -140,7 +151,9 @@ void FootprintInPlay(benchmark::State& state) {
     Steer(app, 30);
     state.counters["rss_mb"] = StatusMb("VmRSS");
     state.counters["peak_rss_mb"] = StatusMb("VmHWM");
-    state.counters["baked_textures_mb"] = BakedTexturesMb();
+    const BakedTextures baked = MeasureBakedTextures();
+    state.counters["baked_textures_mb"] = baked.mb;
+    state.counters["baked_textures_gpu_mb"] = baked.gpuMb;
     app.Shutdown();
   }
   engine::Input::Reset();

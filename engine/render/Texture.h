@@ -38,6 +38,8 @@ class Texture {
   }
   // Binds to texture unit `unit`, uploading first if needed.
   void Bind(int unit) const;
+  // Whether the texture has been uploaded to the live GL context (it is on the GPU).
+  bool Uploaded() const { return gl_.IsLive(); }
 
  private:
   // The changed pixels into the bound, live GL texture.
