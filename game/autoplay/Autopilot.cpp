@@ -61,9 +61,19 @@ void Autopilot::Step() {
   if (engine::GameObject* control = TapTarget(*scene)) {
     // A finger steering the car lifts before it taps anything.
     if (held_ != Steer::None) return Lift();
-    return Tap(*control);
+    if (Noticed(*control)) Tap(*control);
+    return;
   }
+  noticed_ = nullptr;
   Drive();
+}
+
+bool Autopilot::Noticed(engine::GameObject& control) {
+  if (noticed_.Get() != &control) {
+    noticed_ = &control;
+    noticedFrames_ = 0;
+  }
+  return ++noticedFrames_ > kReactionFrames;
 }
 
 engine::GameObject* Autopilot::TapTarget(const engine::Scene& scene) {

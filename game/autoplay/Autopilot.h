@@ -35,6 +35,9 @@ class Autopilot {
   static constexpr float kWidestTurn = 2;
   // Game seconds without a kill after which the car goes closer to the walls for the zombies.
   static constexpr double kPatienceSeconds = 20;
+  // Frames a control must stay pressable before it is tapped, as a player's reaction: a screen
+  // may show a button for its first frame and hide it until its opening is over.
+  static constexpr int kReactionFrames = 15;
 
   explicit Autopilot(AutopilotOptions options = {}) : options_(options) {}
 
@@ -49,6 +52,8 @@ class Autopilot {
  private:
   // The control to tap now, or null.
   engine::GameObject* TapTarget(const engine::Scene& scene);
+  // True once `control` has been the tap target for more than kReactionFrames frames in a row.
+  bool Noticed(engine::GameObject& control);
   // The advert button of a result or continue offer when adverts are taken (once per screen),
   // else the button `decline` names.
   engine::GameObject* ScreenButton(engine::GameObject& screen, const char* decline);
@@ -72,6 +77,8 @@ class Autopilot {
   SteeringPlanner planner_;
   Steer held_ = Steer::None;
   std::optional<glm::vec2> tapping_;  // a tap pressed last frame, released this frame
+  engine::Handle<engine::GameObject> noticed_;  // the tap target of the frames before
+  int noticedFrames_ = 0;
   bool abandon_ = false;
   engine::Handle<engine::GameObject> advertTakenOn_;  // the screen an advert was taken on
   engine::Handle<engine::GameObject> arenaStage_;

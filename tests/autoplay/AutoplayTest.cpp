@@ -4,6 +4,7 @@
 // the same level twice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -92,20 +93,29 @@ TEST_F(AutoplayTest, ALevelClaimedWithAnAdvertPaysThreeTimesTheRewardAndLogsEach
   engine::Application::SetNetworkOverride(true);  // the harness starts offline; adverts need it
   const BigInteger bankBefore = Session().BigTotalMoney();
 
-  std::optional<BigInteger> bankAtResult;
+  // The result screen's reward, and what the bank gained in each frame that changed it while
+  // the screen was open or as it closed (coins still flying in, then the payout).
   int64_t reward = 0;
+  std::vector<BigInteger> gains;
+  BigInteger lastBank = 0;
+  bool resultOpen = false;
   const auto level = PlayOneLevel({.takeAdverts = true}, [&] {
     const UISettlement* result = UIManager::Instance()->OpenScreen<UISettlement>(UISettlement::UIName);
-    if (result && !bankAtResult) bankAtResult = Session().BigTotalMoney(), reward = result->money;
+    const BigInteger bank = Session().BigTotalMoney();
+    if (result && !resultOpen) reward = result->money;
+    else if (resultOpen && bank != lastBank) gains.push_back(bank - lastBank);
+    resultOpen = result != nullptr;
+    lastBank = bank;
   });
   engine::Application::SetNetworkOverride(std::nullopt);
   LocalAdSettings::SetOverride({});
   ASSERT_TRUE(level) << "no result within " << kFrameBound << " frames";
-  ASSERT_TRUE(bankAtResult);
 
   EXPECT_EQ(level->outcome, LevelOutcome::Won) << level->Line();
   EXPECT_EQ(reward, 200);
-  EXPECT_EQ(Session().BigTotalMoney() - *bankAtResult, 3 * reward) << "paid once, three times over";
+  ASSERT_FALSE(gains.empty());
+  EXPECT_EQ(gains.back(), 3 * reward) << "the advert claim pays three times the reward";
+  EXPECT_EQ(std::count(gains.begin(), gains.end(), BigInteger(3 * reward)), 1) << "and pays once";
   EXPECT_EQ(Session().BigTotalMoney() - bankBefore, level->money);
   EXPECT_EQ(h->Prefs().GetInt(Global::kCurUserLevel, 0), 1);
   EXPECT_EQ(h->Prefs().GetInt(Global::kGameInCount, 0), 1);
