@@ -66,7 +66,8 @@ bool AutoplayRun::Frame() {
   out_(level->Line());
   const int played = static_cast<int>(levels_.size());
   if (options_.rssEvery > 0 && played % options_.rssEvery == 0)
-    out_("rss level " + std::to_string(played) + " " + std::to_string(ResidentMemory::Kilobytes()) + " kB");
+    out_("rss level " + std::to_string(played) + " " + std::to_string(ResidentMemory::Kilobytes()) + " kB heap " +
+         std::to_string(ResidentMemory::HeapInUseKilobytes()) + " kB");
   return true;
 }
 

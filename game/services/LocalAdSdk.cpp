@@ -246,7 +246,11 @@ void LocalAdSdk::AdvertClosed() {
   StartRewardedLoad();
 }
 
-void LocalAdSdk::Record(std::string call) { S().calls.push_back(std::move(call)); }
+void LocalAdSdk::Record(std::string call) {
+  auto& calls = S().calls;
+  if (calls.size() >= kCallsKept) calls.erase(calls.begin());
+  calls.push_back(std::move(call));
+}
 
 void LocalAdSdk::StartRewardedLoad() { Start(S().rewardedLoad, LocalAdSettings::Load().fillDelay); }
 

@@ -47,7 +47,10 @@ class LocalAdSdk {
   static void DisplayBanner();
   static void HideBanner();
 
-  // Every call since the process started (or Reset), one text each ("init", "setConsent true", "loadInterstitial", ...).
+  // The calls since the process started (or Reset), oldest first, one text each ("init",
+  // "setConsent true", "loadInterstitial", ...): the last kCallsKept of them, so a long session
+  // does not grow the record without end.
+  static constexpr size_t kCallsKept = 256;
   static const std::vector<std::string>& Calls();
   static bool Initialised();
   static bool HasAppKey();

@@ -16,6 +16,7 @@ Vibrator& Vibrator::Service() {
 }
 
 void Vibrator::Vibrate(int64_t milliseconds) {
+  if (pulses_.size() >= kPulsesKept) pulses_.erase(pulses_.begin());
   pulses_.push_back({milliseconds, engine::Time::RealTime()});
   Rumble(milliseconds);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The device's vibrator as the desktop offers it: every pulse is recorded (tests read the
-// record) and, when SDL's joystick subsystem is running, played as a rumble on every attached
-// joystick or gamepad. Nothing here starts SDL or a window.
+// record; the last kPulsesKept are kept, as a game that vibrates on every kill would otherwise
+// grow it without end) and, when SDL's joystick subsystem is running, played as a rumble on
+// every attached joystick or gamepad. Nothing here starts SDL or a window.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +16,7 @@ class Vibrator {
 
   // The length we give the device's default vibration (a request without a length).
   static constexpr int64_t kDefaultMilliseconds = 400;
+  static constexpr size_t kPulsesKept = 256;
 
   static Vibrator& Service();
 

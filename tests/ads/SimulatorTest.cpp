@@ -165,6 +165,15 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 // The app key goes to the SDK's start and nowhere else: not to the engine log, the analytics
 // log or any file of the data folder.
+TEST_F(SimulatorTest, TheRecordOfCallsKeepsOnlyTheLatest) {
+  LocalAdSdk::Reset();
+  for (size_t i = 0; i < LocalAdSdk::kCallsKept; ++i) LocalAdSdk::ValidateIntegration();
+  LocalAdSdk::SetAdaptersDebug(true);
+  ASSERT_EQ(LocalAdSdk::Calls().size(), LocalAdSdk::kCallsKept);
+  EXPECT_EQ(LocalAdSdk::Calls().front(), "validateIntegration");
+  EXPECT_EQ(LocalAdSdk::Calls().back(), "setAdaptersDebug true");
+}
+
 TEST_F(SimulatorTest, TheAppKeyNeverReachesALogOrAFile) {
   BootController();
   const std::string key = CUtil::CConfig::Get("ironsource_key").value_or("");

@@ -32,6 +32,15 @@ std::vector<std::pair<int64_t, double>> Pulses() {
 
 using Haptics = ServicesTest;
 
+// A game that vibrates on every kill must not grow the record for as long as it runs.
+TEST_F(Haptics, TheRecordKeepsOnlyTheLatestPulses) {
+  for (int64_t i = 1; i <= static_cast<int64_t>(Vibrator::kPulsesKept) + 44; ++i) Vibrator::Service().Vibrate(i);
+  const auto& pulses = Vibrator::Service().Pulses();
+  ASSERT_EQ(pulses.size(), Vibrator::kPulsesKept);
+  EXPECT_EQ(pulses.front().milliseconds, 45);
+  EXPECT_EQ(pulses.back().milliseconds, static_cast<int64_t>(Vibrator::kPulsesKept) + 44);
+}
+
 TEST_F(Haptics, PulsesCloserThanATenthOfASecondToTheLastSentOneAreDropped) {
   Harness h(ExactFrames());
   h.RunFrames(1);
