@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The autoplay soak (not part of ./test): builds the sanitizer build, plays LEVELS autoplayed
-# levels headless with a fixed SEED under AddressSanitizer and LeakSanitizer, and alongside it
-# the same seed again for SECOND levels. Checks: both runs exit cleanly (no leak report, no
-# engine error), the second run's summary lines equal the first run's, and it prints the
-# resident memory the game reported every RSS_EVERY levels.
+# The autoplay soak (not part of ./test): builds the sanitizer build (./test's build/debug),
+# plays LEVELS autoplayed levels headless with a fixed SEED under AddressSanitizer and
+# LeakSanitizer, and alongside it the same seed again for SECOND levels. Checks: both runs exit
+# cleanly (no leak report, no engine error), the second run's summary lines equal the first
+# run's, and it prints the resident memory the game reported every RSS_EVERY levels.
 #
 #   tools/soak-autoplay.sh                      1,000 levels, seed 11, 100 levels again
 #   LEVELS=200 SECOND=50 SEED=3 tools/soak-autoplay.sh
@@ -17,12 +17,14 @@ LEVELS=${LEVELS:-1000}
 SECOND=${SECOND:-100}
 SEED=${SEED:-11}
 RSS_EVERY=${RSS_EVERY:-50}
-BUILD=${BUILD:-build/h-autoplay}
+BUILD=build/debug
 OUT=${OUT:-/tmp/dd-soak-$SEED}
 
 if [[ -z "${DD_SOAK_BIN:-}" ]]; then
-  [[ -f "$BUILD/build.ninja" ]] || cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDD_SANITIZE=ON >/dev/null
-  cmake --build "$BUILD" -j 2 --target deaddrift dd_content >/dev/null
+  # The sanitizer build ./test uses (ASan + UBSan + LSan).
+  ./tools/setup.sh
+  [[ -f "$BUILD/build.ninja" ]] || cmake --preset debug >/dev/null
+  cmake --build "$BUILD" -j "$(nproc)" --target deaddrift dd_content >/dev/null
   DD_SOAK_BIN="$BUILD/game/deaddrift"
 fi
 mkdir -p "$OUT"
@@ -53,8 +55,8 @@ for run in first second; do
   [[ "$status" == 0 && "$leaks" == 0 && "$errors" == 0 ]] || failed=1
 done
 
-echo "resident memory (levels played: kB):"
-grep "^rss level" "$OUT/first.out" | awk '{printf "  %5d: %d\n", $3, $4}'
+echo "resident memory (levels played: kB resident, kB heap in use):"
+grep "^rss level" "$OUT/first.out" | awk '{printf "  %5d: %d %d\n", $3, $4, $7}'
 
 grep "^level" "$OUT/first.out" | head -n "$SECOND" >"$OUT/first.head"
 grep "^level" "$OUT/second.out" >"$OUT/second.levels"
