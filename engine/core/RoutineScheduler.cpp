@@ -1,6 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/core/Component.h"
 #include "engine/core/Time.h"
@@ -22,11 +23,18 @@ RoutineScheduler::Id RoutineScheduler::Start(Component* owner, Routine routine) 
   const Id id = nextId_++;
   entries_.push_back(std::make_unique<Entry>(Entry{id, owner, handle, Time::FrameCount()}));
   if (owner) owner->routineCount_++;
-  Entry* entry = entries_.back().get();
-  Resume(entries_.size() - 1);
-  const bool alive = !entry->dead;
-  Compact();
-  return alive ? id : 0;
+  // Only this routine may have died here, so only it is taken out: sweeping the whole list on
+  // every start cost a crowd whose zombies start clips every frame time in the square of its size.
+  const size_t index = entries_.size() - 1;
+  Resume(index);
+  if (!entries_[index]->dead) return id;
+  if (running_ == 0) Erase(index);
+  return 0;
+}
+
+void RoutineScheduler::Erase(size_t index) {
+  entries_[index]->handle.destroy();
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void RoutineScheduler::Finish(Entry& e) {
@@ -47,9 +55,12 @@ void RoutineScheduler::Resume(size_t index) {
 }
 
 void RoutineScheduler::Stop(Id id) {
-  for (auto& e : entries_)
-    if (e->id == id) Finish(*e);
-  if (running_ == 0) Compact();
+  // Entries stay in start order, which is id order.
+  const auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                   [](const std::unique_ptr<Entry>& e, Id wanted) { return e->id < wanted; });
+  if (it == entries_.end() || (*it)->id != id) return;
+  Finish(**it);
+  if (running_ == 0) Erase(static_cast<size_t>(it - entries_.begin()));
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {

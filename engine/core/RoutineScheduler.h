@@ -1,5 +1,7 @@
 #pragma once
-// Runs the timed routines of one scene in start order.
+// Runs the timed routines of one scene in start order. The list is kept in start order, which
+// is id order; finished routines are taken out at once where that is safe (not while one runs),
+// else by the next pass.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -40,6 +42,8 @@ class RoutineScheduler {
   bool IsDue(const Entry& e, bool endOfFrame) const;
   void Resume(size_t index);
   void Finish(Entry& e);
+  // Destroys and removes entry `index`.
+  void Erase(size_t index);
   void Compact();
 
   std::vector<std::unique_ptr<Entry>> entries_;
