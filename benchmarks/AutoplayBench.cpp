@@ -18,16 +18,11 @@
 #include "engine/platform/App.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "game/autoplay/AutoplayRun.h"
-#include "game/vehicle/InputManager.h"
+#include "game/autoplay/StageView.h"
 
 namespace {
 
 constexpr int kLevels = 6;
-
-bool StageLive() {
-  const InputManager* input = InputManager::Instance();
-  return input && input->CanDrift();
-}
 
 void AutoplayLevel(benchmark::State& state) {
   const auto dataDir = std::filesystem::temp_directory_path() / ("dd-bench-autoplay-" + std::to_string(getpid()));
@@ -61,7 +56,7 @@ void AutoplayLevel(benchmark::State& state) {
       if (!more) break;
       allSeconds += seconds;
       ++allFrames;
-      if (StageLive()) stageFrameMs.push_back(seconds * 1000);
+      if (StageView::RunLive()) stageFrameMs.push_back(seconds * 1000);
     }
     if (autoplay.Stuck() || autoplay.Errors() > 0) state.SkipWithError("a level got stuck or logged an error");
   }

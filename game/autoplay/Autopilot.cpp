@@ -19,7 +19,6 @@
 #include "game/screens/UITryAgain.h"
 #include "game/services/LocalAdAdvert.h"
 #include "game/vehicle/CarEngine.h"
-#include "game/vehicle/InputManager.h"
 
 namespace {
 
@@ -56,8 +55,7 @@ void Autopilot::Step() {
   }
   engine::Scene* scene = engine::Engine::ActiveScene();
   if (!scene) return;
-  const InputManager* input = InputManager::Instance();
-  if (!input || !input->CanDrift()) abandon_ = false;  // a given-up run is over
+  if (!StageView::RunLive()) abandon_ = false;  // a given-up run is over
   if (engine::GameObject* control = TapTarget(*scene)) {
     // A finger steering the car lifts before it taps anything.
     if (held_ != Steer::None) return Lift();
@@ -84,8 +82,7 @@ engine::GameObject* Autopilot::TapTarget(const engine::Scene& scene) {
   if (engine::GameObject* offer = ui->GetUIByName(UITryAgain::UIName)) return Tappable(scene, ScreenButton(*offer, kNoThanks));
   if (engine::GameObject* result = ui->GetUIByName(UISettlement::UIName))
     return Tappable(scene, ScreenButton(*result, kClaim));
-  const InputManager* input = InputManager::Instance();
-  if (input && input->CanDrift())
+  if (StageView::RunLive())
     return abandon_ ? Tappable(scene, Child(ui->GetUIByName(UIRunning::UIName), kBack)) : nullptr;
   return Tappable(scene, Child(ui->GetUIByName(UIMain::UIName), kStartArea));
 }
@@ -127,9 +124,8 @@ void Autopilot::Tap(engine::GameObject& control) {
 }
 
 void Autopilot::Drive() {
-  const InputManager* input = InputManager::Instance();
   MainManager* session = MainManager::Instance();
-  if (!input || !input->CanDrift() || !session || session->IsStopGame || !session->GameScene) return Lift();
+  if (!StageView::RunLive() || !session || session->IsStopGame || !session->GameScene) return Lift();
   const auto model = StageView::Car(*session);
   auto arena = StageArena(*session->GameScene);
   if (!model || !arena || !session->GameCar) return Lift();

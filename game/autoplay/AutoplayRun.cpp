@@ -5,10 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
 #include "game/autoplay/ResidentMemory.h"
+#include "game/autoplay/StageView.h"
 #include "game/flow/MainManager.h"
 #include "game/screens/UIManager.h"
 #include "game/vehicle/CarEngine.h"
-#include "game/vehicle/InputManager.h"
 
 namespace {
 // What the game showed when a level got stuck: the open screens back to front, whether a run
@@ -17,8 +17,7 @@ std::string StuckState() {
   std::string out = " (screens";
   if (const UIManager* ui = UIManager::Instance())
     for (int i = 0; i < ui->transform().ChildCount(); ++i) out += " " + ui->transform().GetChild(i)->gameObject().Name();
-  const InputManager* input = InputManager::Instance();
-  out += std::string(", run ") + (input && input->CanDrift() ? "live" : "not live");
+  out += std::string(", run ") + (StageView::RunLive() ? "live" : "not live");
   if (const MainManager* session = MainManager::Instance())
   {
     out += ", stage " + std::to_string(session->GameStage) + ", zombies left " + std::to_string(session->ObjZombies.size());

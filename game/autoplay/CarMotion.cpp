@@ -3,7 +3,8 @@
 #include <cmath>
 
 namespace {
-void Blend(std::optional<float>& average, float sample) {
+template <class T>
+void Blend(std::optional<T>& average, const T& sample) {
   average = average ? *average + (sample - *average) * CarMotion::kBlend : sample;
 }
 }  // namespace
@@ -11,7 +12,7 @@ void Blend(std::optional<float>& average, float sample) {
 void CarMotion::See(glm::vec2 position, glm::vec2 forward, float seconds, bool held) {
   if (last_ && seconds > 0) {
     const glm::vec2 velocity = (position - last_->position) / seconds;
-    velocity_ = velocity_ ? *velocity_ + (velocity - *velocity_) * kBlend : velocity;
+    Blend(velocity_, velocity);
     const float moved = glm::length(velocity);
     if (moved > 0.5f) Blend(speed_, moved);  // a parked or halted car says nothing about speed
     if (held && last_->held) {

@@ -1,17 +1,10 @@
 #include "game/autoplay/LevelRecorder.h"
 
 #include "engine/core/Time.h"
+#include "game/autoplay/StageView.h"
 #include "game/flow/MainManager.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UISettlement.h"
-#include "game/vehicle/InputManager.h"
-
-namespace {
-bool RunLive() {
-  const InputManager* input = InputManager::Instance();
-  return input && input->CanDrift();
-}
-}  // namespace
 
 LevelRecorder::LevelRecorder() { Begin(); }
 
@@ -32,7 +25,7 @@ std::optional<LevelSummary> LevelRecorder::Observe() {
   ++current_.frames;
   const MainManager* session = MainManager::Instance();
   if (!session) return std::nullopt;
-  if (!bankKnown_ && RunLive()) {  // nothing is earned before the run starts
+  if (!bankKnown_ && StageView::RunLive()) {  // nothing is earned before the run starts
     startBank_ = session->BigTotalMoney();
     bankKnown_ = true;
   }
@@ -47,7 +40,7 @@ std::optional<LevelSummary> LevelRecorder::Observe() {
   }
   // The level ends when its result is claimed (the screen closes), or once a given-up run is over.
   if (sawResult_ && !result) return Finish(stalled_ ? LevelOutcome::Stalled : current_.outcome);
-  if (stalled_ && !RunLive()) return Finish(LevelOutcome::Stalled);
+  if (stalled_ && !StageView::RunLive()) return Finish(LevelOutcome::Stalled);
   return std::nullopt;
 }
 
@@ -59,16 +52,16 @@ void LevelRecorder::Track() {
     lastProgress_ = now;
   }
   lastClear_ = session.ClearZombieCount;  // set-up of a stage or an attempt starts it again
-  if (session.GameStage != lastStage_ || !RunLive()) lastProgress_ = now;
+  if (session.GameStage != lastStage_ || !StageView::RunLive()) lastProgress_ = now;
   lastStage_ = session.GameStage;
-  if (RunLive() && !sawResult_) {
+  if (StageView::RunLive() && !sawResult_) {
     current_.drivenSeconds += engine::Time::DeltaTime();
     current_.level = session.CurUserLevel + 1;
     current_.scene = session.GameLevel;
     current_.stages = session.MaxStage;
     current_.stagesCleared = session.GameStage - 1;
   }
-  if (!stalled_ && RunLive() && now - lastProgress_ > kStallSeconds) stalled_ = stalledNow_ = true;
+  if (!stalled_ && StageView::RunLive() && now - lastProgress_ > kStallSeconds) stalled_ = stalledNow_ = true;
 }
 
 std::optional<LevelSummary> LevelRecorder::Finish(LevelOutcome outcome) {

@@ -7,6 +7,7 @@
 #include "game/enemies/Zombie.h"
 #include "game/flow/MainManager.h"
 #include "game/vehicle/CarEngine.h"
+#include "game/vehicle/InputManager.h"
 #include "game/vehicle/Wall.h"
 
 namespace {
@@ -18,6 +19,11 @@ glm::vec2 GroundDirection(const glm::vec3& v) {
   return length > 1e-6f ? flat / length : glm::vec2(0.0f, 1.0f);
 }
 }  // namespace
+
+bool StageView::RunLive() {
+  const InputManager* input = InputManager::Instance();
+  return input && input->CanDrift();
+}
 
 std::optional<CarView> StageView::Car(const MainManager& session) {
   const auto* car = dynamic_cast<const CarEngine*>(session.mCarEngine.Get());

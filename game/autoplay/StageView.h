@@ -20,6 +20,8 @@ class StageView {
   // Degrees per second of turn for each unit of the car's turn rate value.
   static constexpr float kDegreesPerRate = 0.17453293f;
 
+  // Whether a run is live: the car can be steered.
+  static bool RunLive();
   // The current car, or nothing when there is none or it has no drive controller.
   static std::optional<CarView> Car(const MainManager& session);
   // The same from a car's controller (pose, cruising speed, turning circle, glide).
