@@ -17,7 +17,9 @@ Transform::~Transform() {
 void Transform::MarkDirty() {
   if (dirty_) return;  // a dirty transform's descendants are all dirty already
   dirty_ = true;
+  if (childrenDirty_) return;  // and so are the children when none was read since
   for (auto& child : children_) child->transform().MarkDirty();
+  childrenDirty_ = true;
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
@@ -35,30 +37,56 @@ void Transform::SetLocalScale(const glm::vec3& s) {
 glm::vec3 Transform::LocalEulerAngles() const { return math::ToEuler(localRotation_); }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) { SetLocalRotation(math::Euler(d)); }
 
-const glm::mat4& Transform::LocalToWorld() const {
-  if (dirty_) {
-    // Rotation columns scaled, then the translation: T * R * S without full matrix products.
-    const glm::mat3 r = glm::mat3_cast(localRotation_);
-    glm::mat4 local(glm::vec4(r[0] * localScale_.x, 0.0f), glm::vec4(r[1] * localScale_.y, 0.0f),
-                    glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
-    world_ = parent_ ? parent_->LocalToWorld() * local : local;
-    dirty_ = false;
+void Transform::Refresh() const {
+  // Rotation columns scaled, then the translation: T * R * S without full matrix products.
+  const glm::mat3 r = glm::mat3_cast(localRotation_);
+  const glm::mat4 local(glm::vec4(r[0] * localScale_.x, 0.0f), glm::vec4(r[1] * localScale_.y, 0.0f),
+                        glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
+  if (parent_) {
+    world_ = parent_->LocalToWorld() * local;
+    worldRotation_ = parent_->worldRotation_ * localRotation_;
+    lossyScale_ = parent_->lossyScale_ * localScale_;
+  } else {
+    world_ = local;
+    worldRotation_ = localRotation_;
+    lossyScale_ = localScale_;
   }
+  dirty_ = false;
+  inverseDirty_ = true;
+  if (parent_) parent_->childrenDirty_ = false;
+}
+
+const glm::mat4& Transform::LocalToWorld() const {
+  if (dirty_) Refresh();
   return world_;
 }
-glm::mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+
+const glm::mat4& Transform::WorldToLocal() const {
+  if (dirty_) Refresh();
+  if (inverseDirty_) {
+    inverse_ = glm::inverse(world_);
+    inverseDirty_ = false;
+  }
+  return inverse_;
+}
 
 glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorld()[3]); }
 void Transform::SetPosition(const glm::vec3& p) {
   SetLocalPosition(parent_ ? glm::vec3(parent_->WorldToLocal() * glm::vec4(p, 1.0f)) : p);
 }
-glm::quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+glm::quat Transform::Rotation() const {
+  if (dirty_) Refresh();
+  return worldRotation_;
+}
 void Transform::SetRotation(const glm::quat& q) {
   SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * q : q);
 }
 glm::vec3 Transform::EulerAngles() const { return math::ToEuler(Rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(math::Euler(d)); }
-glm::vec3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+glm::vec3 Transform::LossyScale() const {
+  if (dirty_) Refresh();
+  return lossyScale_;
+}
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
   SetPosition(p);
   SetRotation(q);

@@ -43,7 +43,7 @@ class Transform final : public Component {
   glm::vec3 Right() const;
   glm::vec3 Up() const;
   const glm::mat4& LocalToWorld() const;
-  glm::mat4 WorldToLocal() const;
+  const glm::mat4& WorldToLocal() const;
   glm::vec3 TransformPoint(const glm::vec3& p) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
   glm::vec3 TransformDirection(const glm::vec3& d) const;
@@ -85,8 +85,18 @@ class Transform final : public Component {
   glm::vec3 localScale_{1.0f};
   Transform* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
+  // The world pose, worked out on first use after a change (Refresh): the matrix with the
+  // rotation and lossy scale beside it, so reading either never walks the parents; the inverse
+  // only when asked for (a parent's, to place its children in world space).
+  void Refresh() const;
   mutable glm::mat4 world_{1.0f};
+  mutable glm::quat worldRotation_{1, 0, 0, 0};
+  mutable glm::vec3 lossyScale_{1.0f};
   mutable bool dirty_ = true;
+  mutable bool inverseDirty_ = true;
+  // Every child is dirty: a move need not visit them (a zombie's model, never read headless).
+  mutable bool childrenDirty_ = false;
+  mutable glm::mat4 inverse_{1.0f};
 };
 
 }  // namespace engine

@@ -68,8 +68,9 @@ void ZombieController::Start() {
 }
 
 void ZombieController::Update() {
+  const glm::vec3 position = transform().Position();
   UpdateSumDir();
-  CarryKinematicBody();
+  CarryKinematicBody(position);
 }
 
 bool ZombieController::IsPlaying(const char* clip) const {
@@ -150,10 +151,10 @@ void ZombieController::SetBodyVelocity(const glm::vec3& v) {
   if (mRigid) mRigid->SetVelocity(v);
 }
 
-void ZombieController::CarryKinematicBody() {
+void ZombieController::CarryKinematicBody(const glm::vec3& position) {
   if (!mRigid || !mRigid->IsKinematic()) return;
   const glm::vec3 v = mRigid->Velocity();
-  if (v != glm::vec3(0.0f)) transform().SetPosition(transform().Position() + v * engine::Time::DeltaTime());
+  if (v != glm::vec3(0.0f)) transform().SetPosition(position + v * engine::Time::DeltaTime());
 }
 
 void ZombieController::UpdateSumDir() {

@@ -93,6 +93,7 @@ class ZombieController : public engine::Component {
   // Plays `chosen` (drawn from `family`) unless one of the family is playing already.
   void PlayOneOf(const std::vector<const char*>& family, const char* chosen);
   void SetBodyVelocity(const glm::vec3& v);
-  // A kinematic body does not move by its velocity: carry it along for this frame.
-  void CarryKinematicBody();
+  // A kinematic body does not move by its velocity: carry it along for this frame from
+  // `position`, where it stood before this frame's steering (which only turns it).
+  void CarryKinematicBody(const glm::vec3& position);
 };
