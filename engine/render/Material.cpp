@@ -15,19 +15,39 @@ void Material::SetShader(std::shared_ptr<const Shader> shader) {
   ++version_;
 }
 
+namespace {
+
+// FNV-1a of a property name: lookups scan these small keys and compare a name only on a match,
+// so setting one value every frame touches little of a material.
+uint32_t KeyOf(std::string_view name) {
+  uint32_t h = 2166136261u;
+  for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+
+}  // namespace
+
+int Material::IndexOf(std::string_view name) const {
+  const uint32_t key = KeyOf(name);
+  for (size_t i = 0; i < keys_.size(); ++i)
+    if (keys_[i] == key && properties_[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
 const Material::Property* Material::Find(std::string_view name, Kind kind) const {
-  for (const auto& p : properties_)
-    if (p.name == name && p.kind == kind) return &p;
-  return nullptr;
+  const int i = IndexOf(name);
+  return i >= 0 && properties_[static_cast<size_t>(i)].kind == kind ? &properties_[static_cast<size_t>(i)] : nullptr;
 }
 
 Material::Property& Material::Slot(std::string_view name, Kind kind) {
   ++version_;
-  for (auto& p : properties_)
-    if (p.name == name) {
-      p.kind = kind;
-      return p;
-    }
+  const int i = IndexOf(name);
+  if (i >= 0) {
+    Property& p = properties_[static_cast<size_t>(i)];
+    p.kind = kind;
+    return p;
+  }
+  keys_.push_back(KeyOf(name));
   properties_.push_back({std::string(name), kind, glm::vec4(0.0f), nullptr});
   return properties_.back();
 }
@@ -61,7 +81,7 @@ std::shared_ptr<const Texture> Material::GetTextureRef(std::string_view name) co
 }
 
 bool Material::HasProperty(std::string_view name) const {
-  return std::any_of(properties_.begin(), properties_.end(), [&](const Property& p) { return p.name == name; });
+  return IndexOf(name) >= 0;
 }
 
 void Material::EnableKeyword(std::string_view keyword) {

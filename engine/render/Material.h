@@ -87,11 +87,13 @@ class Material {
     bool resolved[2] = {false, false};
   };
 
+  int IndexOf(std::string_view name) const;  // -1 when there is no such property
   const Property* Find(std::string_view name, Kind kind) const;
   Property& Slot(std::string_view name, Kind kind);
 
   std::shared_ptr<const Shader> shader_;
   std::vector<Property> properties_;
+  std::vector<uint32_t> keys_;  // properties_[i]'s name hashed (KeyOf in the .cpp)
   std::vector<std::string> keywords_;
   BlendMode blend_ = BlendMode::Opaque;
   int queue_ = kOpaqueQueue;
