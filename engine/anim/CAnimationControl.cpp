@@ -94,6 +94,7 @@ void CAnimationControl::MakeCurrent(_Animation& clip) {
   if (renderer_ && clip.animationMaterial) {
     renderer_->material.SetShared(clip.animationMaterial);
     renderer_->material.Edit();
+    inputsWritten_ = false;
   }
 }
 
@@ -194,24 +195,34 @@ void CAnimationControl::LateUpdate() {
   if (clip.tmSincePlay > clip.duration) clip.tmSincePlay -= clip.duration;
 }
 
+// The inputs that stay the same for a whole clip or fade (the main texture, the keyword, the
+// previous clip's texture) are written when the clip starts or the fade ends; the times every frame.
 void CAnimationControl::SetShaderInputs() {
   if (!renderer_ || !renderer_->material.HasOwnCopy()) return;
   Material& m = renderer_->material.Edit();
+  if (!inputsWritten_ || inputsFading_ != crossFading) WriteClipInputs(m);
   if (crossFading) {
-    m.EnableKeyword(kCrossFadeKeyword);
-    if (lastAnimation && lastAnimation->animationMaterial)
-      m.SetTexture(kCrossFadeAnimMap, lastAnimation->animationMaterial->GetTextureRef(kAnimMap));
     const float lerp = crossFadeTime > 0 ? std::clamp(tmpTime / crossFadeTime, 0.0f, 1.0f) : 1.0f;
     m.SetFloat(kCrossFadeLerp, lerp);
     const float last =
         lastAnimation && lastAnimation->duration > 0 ? lastAnimation->tmSincePlay / lastAnimation->duration : 0.0f;
     m.SetFloat(kCrossFadeTM, std::clamp(last, 0.0f, 1.0f));
     if (crossFadeTime <= tmpTime) crossFading = false;
+  }
+  m.SetFloat(kTM, tmpTime);
+}
+
+void CAnimationControl::WriteClipInputs(Material& m) {
+  if (crossFading) {
+    m.EnableKeyword(kCrossFadeKeyword);
+    if (lastAnimation && lastAnimation->animationMaterial)
+      m.SetTexture(kCrossFadeAnimMap, lastAnimation->animationMaterial->GetTextureRef(kAnimMap));
   } else {
     m.DisableKeyword(kCrossFadeKeyword);
   }
   m.SetTexture(kMainTexture, mainTexture);
-  m.SetFloat(kTM, tmpTime);
+  inputsWritten_ = true;
+  inputsFading_ = crossFading;
 }
 
 }  // namespace engine

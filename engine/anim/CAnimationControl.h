@@ -1,7 +1,8 @@
 #pragma once
 // The per-zombie player of baked clips. Each clip is a texture of vertex positions over time
 // (BakedAnimationSet); playing one means giving the renderer a copy of the clip's material and
-// feeding its shader the time values every frame, after all updates:
+// feeding its shader the inputs after all updates: the times every frame, the rest when a clip
+// starts or a fade ends (so a change to mainTexture shows from the next clip on):
 //   "_TM"                 seconds since the clip started (the shader wraps it by "_AnimLen")
 //   main texture          mainTexture
 //   "_CCROSS_FADE"        keyword, on while a cross-fade runs
@@ -88,10 +89,15 @@ class CAnimationControl : public Component {
   void MakeCurrent(_Animation& clip);
   void ClearCurrentCallbacks();
   void SetShaderInputs();
+  void WriteClipInputs(Material& m);
   float Now() const;
 
   std::shared_ptr<const BakedAnimationSet> set_;
   BakedAnimationRenderer* renderer_ = nullptr;
+  // Whether the renderer's material copy has this clip's lasting inputs, and for which state
+  // of the fade.
+  bool inputsWritten_ = false;
+  bool inputsFading_ = false;
 };
 
 }  // namespace engine
