@@ -10,11 +10,12 @@ void LayerFilter::Refresh() {
   for (int i = 0; i < PhysicsLayers::kCount; ++i) masks_[static_cast<size_t>(i)] = PhysicsLayers::CollisionMask(i);
 }
 
-bool LayerFilter::LayersCollide(int a, int b) const {
+uint32_t LayerFilter::MaskOf(int layer) const {
   // Layers outside the valid range count as "Default", as in PhysicsLayers.
-  const size_t row = a >= 0 && a < PhysicsLayers::kCount ? static_cast<size_t>(a) : 0;
-  return (masks_[row] & PhysicsLayers::LayerBit(b)) != 0;
+  return masks_[layer >= 0 && layer < PhysicsLayers::kCount ? static_cast<size_t>(layer) : 0];
 }
+
+bool LayerFilter::LayersCollide(int a, int b) const { return (MaskOf(a) & PhysicsLayers::LayerBit(b)) != 0; }
 
 bool LayerFilter::ShouldTouch(const PhysicsObject& a, const PhysicsObject& b) const {
   if (!a.HasParts() || !b.HasParts() || a.OwnerId() == b.OwnerId()) return false;
@@ -24,6 +25,7 @@ bool LayerFilter::ShouldTouch(const PhysicsObject& a, const PhysicsObject& b) co
 }
 
 bool LayerFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
+  if ((proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) == 0) return false;
   const PhysicsObject* a = PhysicsObject::Of(proxy0);
   const PhysicsObject* b = PhysicsObject::Of(proxy1);
   return a && b && ShouldTouch(*a, *b);

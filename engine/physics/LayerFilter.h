@@ -4,6 +4,9 @@
 // one side is a trigger (an event is possible; two static objects are dropped) or one side is
 // a dynamic solid body (it gets pushed). Solid static, kinematic and character objects
 // ignore each other: nothing would move, and solid contacts give no events.
+// Bullet's proxies carry each object's layer bit as their group and MaskOf its layer as their
+// mask, so pairs of layers that never meet (a crowd's zombies among themselves) are dropped
+// from the proxies alone, before the objects are read.
 #include <array>
 #include <cstdint>
 
@@ -21,6 +24,8 @@ class LayerFilter : public btOverlapFilterCallback {
   // Takes up the current layer collision matrix.
   void Refresh();
   bool LayersCollide(int a, int b) const;
+  // The layers `layer` collides with, one bit each (PhysicsLayers::LayerBit).
+  uint32_t MaskOf(int layer) const;
   bool ShouldTouch(const PhysicsObject& a, const PhysicsObject& b) const;
 
   bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;

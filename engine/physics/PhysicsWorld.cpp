@@ -437,9 +437,9 @@ void PhysicsWorld::RemoveObject(PhysicsObject* object) {
 }
 
 void PhysicsWorld::InsertIntoBullet(PhysicsObject& o) {
-  // The layer filter decides every pair; the group and mask are Bullet's defaults.
-  const int group = btBroadphaseProxy::DefaultFilter;
-  const int mask = btBroadphaseProxy::AllFilter;
+  // The layer filter decides every pair, starting from the layers the proxies carry.
+  const int group = static_cast<int>(PhysicsLayers::LayerBit(o.Layer()));
+  const int mask = static_cast<int>(filter_->MaskOf(o.Layer()));
   if (btRigidBody* body = o.Body()) {
     world_->addRigidBody(body, group, mask);
   } else {
