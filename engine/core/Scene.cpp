@@ -289,6 +289,8 @@ void Scene::CallList(List list, void (Component::*method)()) {
   auto& components = lists_[list];
   const size_t count = components.size();  // those enabled during the pass wait for the next one
   for (size_t i = 0; i < count; ++i) {
+    // A crowd's components are far apart in memory: ask for the ones a few calls ahead early.
+    if (i + kPrefetchAhead < count) __builtin_prefetch(components[i + kPrefetchAhead]);
     Component* c = components[i];
     if (c && c->started_ && !c->destroying_) (c->*method)();
   }

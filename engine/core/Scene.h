@@ -75,6 +75,7 @@ class Scene {
   friend class Component;
 
   enum List { kFixed, kUpdate, kLate };
+  static constexpr size_t kPrefetchAhead = 4;  // CallList: components fetched this many calls early
   struct PendingDestroy {
     double due;
     uint64_t order;
