@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 #include "engine/platform/App.h"
@@ -44,6 +45,13 @@ int RunAutoplay(engine::App& app, const engine::AppOptions& options, const Autop
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view flag = argv[i];
+    if (flag == "--help" || flag == "-h") {
+      std::printf("%s\n", Usage().c_str());
+      return 0;
+    }
+  }
   std::string error;
   auto options = engine::AppOptions::Parse(argc, argv, error);
   const auto flags = options ? AutoplayFlags::Parse(options->extra, error) : std::nullopt;
