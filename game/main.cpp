@@ -32,6 +32,7 @@ int RunAutoplay(engine::App& app, const engine::AppOptions& options, const Autop
   AutoplayRunOptions run;
   run.levels = options.headless ? flags.levels : 0;
   run.rssEvery = flags.rssEvery;
+  run.stageTimes = flags.stageTimes;
   run.pilot.takeAdverts = flags.takeAdverts;
   AutoplayRun autoplay(app, run, [](const std::string& line) {
     std::printf("%s\n", line.c_str());

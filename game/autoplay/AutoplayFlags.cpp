@@ -18,6 +18,8 @@ std::optional<AutoplayFlags> AutoplayFlags::Parse(const std::vector<std::string>
       flags.autoplay = true;
     } else if (flag == "--take-adverts") {
       flags.takeAdverts = true;
+    } else if (flag == "--stage-times") {
+      flags.stageTimes = true;
     } else if (flag == "--levels" || flag == "--rss-every") {
       int& out = flag == "--levels" ? flags.levels : flags.rssEvery;
       if (i + 1 >= extra.size() || !PositiveNumber(extra[i + 1], out)) {
@@ -27,15 +29,15 @@ std::optional<AutoplayFlags> AutoplayFlags::Parse(const std::vector<std::string>
       ++i;
     }
   }
-  if ((flags.levels || flags.takeAdverts || flags.rssEvery) && !flags.autoplay) {
-    error = "--levels, --take-adverts and --rss-every go with --autoplay";
+  if ((flags.levels || flags.takeAdverts || flags.rssEvery || flags.stageTimes) && !flags.autoplay) {
+    error = "--levels, --take-adverts, --rss-every and --stage-times go with --autoplay";
     return std::nullopt;
   }
   return flags;
 }
 
 std::string AutoplayFlags::Usage() {
-  return "         --autoplay  --levels N  --take-adverts  --rss-every N\n"
+  return "         --autoplay  --levels N  --take-adverts  --rss-every N  --stage-times\n"
          "  --autoplay: the car drives itself; with --headless --levels N it plays N levels as fast\n"
          "  as it can, one summary line each, and exits non-zero if the engine logged an error.";
 }

@@ -5,6 +5,7 @@
 //   --levels N        headless: play N levels, print their summaries, then quit
 //   --take-adverts    press the advert buttons instead of declining them
 //   --rss-every N     headless: print the resident memory after every N levels
+//   --stage-times     print a line per stage driven before its level's line (LevelSummary.h)
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ struct AutoplayFlags {
   int levels = 0;  // 0: no level limit
   bool takeAdverts = false;
   int rssEvery = 0;
+  bool stageTimes = false;
 
   // Nothing (with the reason in `error`) for a malformed value. Flags it does not know are left
   // to other layers.

@@ -62,6 +62,8 @@ bool AutoplayRun::Frame() {
   }
   levelFrames_ = 0;
   levels_.push_back(*level);
+  if (options_.stageTimes)
+    for (const StageTimes& stage : level->stageTimes) out_(stage.Line(level->level));
   out_(level->Line());
   const int played = static_cast<int>(levels_.size());
   if (options_.rssEvery > 0 && played % options_.rssEvery == 0)

@@ -1,8 +1,9 @@
 #pragma once
 // Runs the app with the autopilot at the controls: every frame the autopilot touches, the app
 // runs the frame, the recorder follows the session; each finished level's summary line goes to
-// `out`, and with rssEvery the resident memory every that many levels. The stall guard's
-// verdict makes the autopilot give the level up. Engine errors logged meanwhile are counted.
+// `out` (after its stages' lines, with stageTimes), and with rssEvery the resident memory every
+// that many levels. The stall guard's verdict makes the autopilot give the level up. Engine
+// errors logged meanwhile are counted.
 //
 // A level that runs longer than kLevelFrameLimit frames without ending stops the run (the
 // final line says "stuck"), so a broken build never hangs a soak.
@@ -23,6 +24,7 @@ class App;
 struct AutoplayRunOptions {
   int levels = 0;  // stop after this many levels; 0: only when the app quits
   int rssEvery = 0;
+  bool stageTimes = false;  // each level's stage lines go out before its own line
   AutopilotOptions pilot;
 };
 

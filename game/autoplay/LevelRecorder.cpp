@@ -47,14 +47,26 @@ std::optional<LevelSummary> LevelRecorder::Observe() {
 void LevelRecorder::Track() {
   const MainManager& session = *MainManager::Instance();
   const double now = engine::Time::Now();
+  const bool driving = StageView::RunLive() && !sawResult_;
+  // A stage's times start with its first steerable frame; its last kill comes in the frame that
+  // takes the steering away, before the stage number moves on.
+  auto& stages = current_.stageTimes;
+  if (driving && (stages.empty() || stages.back().stage != session.GameStage))
+    stages.push_back({.stage = session.GameStage});
+  StageTimes* stage = !stages.empty() && stages.back().stage == session.GameStage ? &stages.back() : nullptr;
+  if (stage && driving) {
+    stage->zombies = session.AllZombieCount;
+    stage->drivenSeconds += engine::Time::DeltaTime();
+  }
   if (session.ClearZombieCount > lastClear_) {
     current_.killed += session.ClearZombieCount - lastClear_;
+    if (stage) stage->Killed(session.ClearZombieCount - lastClear_);
     lastProgress_ = now;
   }
   lastClear_ = session.ClearZombieCount;  // set-up of a stage or an attempt starts it again
   if (session.GameStage != lastStage_ || !StageView::RunLive()) lastProgress_ = now;
   lastStage_ = session.GameStage;
-  if (StageView::RunLive() && !sawResult_) {
+  if (driving) {
     current_.drivenSeconds += engine::Time::DeltaTime();
     current_.level = session.CurUserLevel + 1;
     current_.scene = session.GameLevel;

@@ -2,7 +2,8 @@
 // Follows the session from the outside, frame by frame, and turns what happened into one
 // LevelSummary per level: which level was played, the zombies killed across its stages and
 // attempts, the money the bank gained, and how it ended - a result screen won or lost, or
-// given up by the stall guard.
+// given up by the stall guard; and for each stage driven, how long it took and by when half and
+// nine tenths of its zombies were dead.
 //
 // The stall guard: while a run is live, a stage that sees neither a kill nor a change of stage
 // for kStallSeconds of game time is stalled (its last zombie may be out of reach). The caller

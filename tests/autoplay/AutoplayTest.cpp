@@ -1,7 +1,7 @@
 // The autopilot playing real levels through the touch screen: a small two-stage level from the
-// home screen to its claimed result, with the counters the result leaves in the store; the same
-// level claimed with an advert, with its payout and its analytics story; and the same seed giving
-// the same level twice.
+// home screen to its claimed result, with its stages' times and the counters the result leaves
+// in the store; the same level claimed with an advert, with its payout and its analytics story;
+// and the same seed giving the same level twice.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,6 +60,21 @@ TEST_F(AutoplayTest, ASmallLevelIsPlayedFromTheHomeScreenToItsClaimedResult) {
   EXPECT_EQ(level->stagesCleared, 2);
   EXPECT_EQ(level->stages, 2);
   EXPECT_EQ(level->killed, 12);
+  // Each stage's times: all six of its zombies dead, half of them no later than nine tenths,
+  // and the two stages' driven seconds making up the level's.
+  ASSERT_EQ(level->stageTimes.size(), 2u);
+  double stagesDriven = 0;
+  for (int i = 0; i < 2; ++i) {
+    const StageTimes& stage = level->stageTimes[static_cast<size_t>(i)];
+    EXPECT_EQ(stage.stage, i + 1) << stage.Line(1);
+    EXPECT_EQ(stage.zombies, 6) << stage.Line(1);
+    EXPECT_EQ(stage.killed, 6) << stage.Line(1);
+    EXPECT_GT(stage.halfSeconds, 0) << stage.Line(1);
+    EXPECT_LE(stage.halfSeconds, stage.nineTenthsSeconds) << stage.Line(1);
+    EXPECT_LE(stage.nineTenthsSeconds, stage.drivenSeconds) << stage.Line(1);
+    stagesDriven += stage.drivenSeconds;
+  }
+  EXPECT_NEAR(stagesDriven, level->drivenSeconds, 1e-9);
   // The claimed reward (100 per stage) and whatever coins were picked up by then (60 a stage).
   EXPECT_GE(level->money, 200);
   EXPECT_LE(level->money, 200 + 2 * 60);
@@ -78,8 +93,11 @@ TEST_F(AutoplayTest, TheSameSeedPlaysTheSameLevelTwice) {
     LaunchOnSmallLevel();
     const auto level = PlayOneLevel();
     ASSERT_TRUE(level) << "run " << run << ": no result within " << kFrameBound << " frames";
-    if (run == 0) first = level->Line();
-    else EXPECT_EQ(level->Line(), first);
+    std::string lines;
+    for (const StageTimes& stage : level->stageTimes) lines += stage.Line(level->level) + "\n";
+    lines += level->Line();
+    if (run == 0) first = lines;
+    else EXPECT_EQ(lines, first);
   }
 }
 
