@@ -131,9 +131,14 @@ TEST_F(AutoplayTest, ALevelClaimedWithAnAdvertPaysThreeTimesTheRewardAndLogsEach
 
   EXPECT_EQ(level->outcome, LevelOutcome::Won) << level->Line();
   EXPECT_EQ(reward, 200);
+  // The last gain is the payout. A coin still flying in may land in the same frame (the small
+  // level's coins are 10 each, 60 a stage), so it is three times the reward with at most a
+  // stage's coins besides, and every gain before it is a coin.
   ASSERT_FALSE(gains.empty());
-  EXPECT_EQ(gains.back(), 3 * reward) << "the advert claim pays three times the reward";
-  EXPECT_EQ(std::count(gains.begin(), gains.end(), BigInteger(3 * reward)), 1) << "and pays once";
+  EXPECT_GE(gains.back(), BigInteger(3 * reward)) << "the advert claim pays three times the reward";
+  EXPECT_LE(gains.back(), BigInteger(3 * reward + 60)) << "and no more";
+  const auto coin = [&](const BigInteger& gain) { return gain < BigInteger(reward); };
+  EXPECT_TRUE(std::all_of(gains.begin(), gains.end() - 1, coin)) << "and pays once";
   EXPECT_EQ(Session().BigTotalMoney() - bankBefore, level->money);
   EXPECT_EQ(h->Prefs().GetInt(Global::kCurUserLevel, 0), 1);
   EXPECT_EQ(h->Prefs().GetInt(Global::kGameInCount, 0), 1);

@@ -86,9 +86,10 @@ TEST_F(ScreensTest, TheBackButtonEndsTheRunOnTheHomeScreenOfTheLevel) {
   EXPECT_EQ(Screen<UILevelShow>()->levelNumText->text, "1");
 }
 
-// Stage 1 of level 1 parks the car at z = -24: groups 1 and 2 stand within 20 units of it,
-// group 3 (up and to the left) and group 4 (up and to the right) beyond. Zombies stand still for
-// their first 2.7 s, so the first half-second checks of the run see them where they were made.
+// Stage 1 of level 1 parks the car at z = -24: group 1 stands within 20 units of it, group 2
+// (up and to the left) and group 3 (up and to the right) beyond, and groups 4 and 5 further on.
+// Zombies stand still for their first 2.7 s, so the first half-second checks of the run see
+// them where they were made.
 TEST_F(ScreensTest, TwoFarGroupsGetTwoArrowsWithTheirHeadCountsAndHidingOneLeavesTheOther) {
   LaunchWith(1);
   Tap(kMiddle);
@@ -110,30 +111,29 @@ TEST_F(ScreensTest, TwoFarGroupsGetTwoArrowsWithTheirHeadCountsAndHidingOneLeave
   h->AdvanceGameTime(0.6);
 
   EXPECT_FALSE(shown("Group1"));
-  EXPECT_FALSE(shown("Group2"));
+  ASSERT_TRUE(shown("Group2"));
   ASSERT_TRUE(shown("Group3"));
-  ASSERT_TRUE(shown("Group4"));
-  UIArrow* left = hud->ArrowOf(group("Group3"));
-  UIArrow* right = hud->ArrowOf(group("Group4"));
+  UIArrow* left = hud->ArrowOf(group("Group2"));
+  UIArrow* right = hud->ArrowOf(group("Group3"));
   EXPECT_NE(left, right);
   EXPECT_EQ(&left->transform().Parent()->gameObject(), &hud->gameObject()) << "made on the HUD";
-  EXPECT_EQ(left->txtNum->text, std::to_string(zombiesOf(group("Group3")).size()));
-  EXPECT_EQ(right->txtNum->text, std::to_string(zombiesOf(group("Group4")).size()));
+  EXPECT_EQ(left->txtNum->text, std::to_string(zombiesOf(group("Group2")).size()));
+  EXPECT_EQ(right->txtNum->text, std::to_string(zombiesOf(group("Group3")).size()));
   // Both are steeper than the corner of the canvas: on the top edge, one each side.
   EXPECT_FLOAT_EQ(left->targetPos.y, 960 - left->ArrHeight_2);
   EXPECT_FLOAT_EQ(right->targetPos.y, 960 - right->ArrHeight_2);
   EXPECT_LT(left->targetPos.x, 0);
   EXPECT_GT(right->targetPos.x, 0);
 
-  // Group 4 is run over: its next check hides its arrow, and group 3's stays.
-  for (Zombie* z : zombiesOf(group("Group4"))) Session().DestroyZombie(z, false);
+  // Group 3 is run over: its next check hides its arrow, and group 2's stays.
+  for (Zombie* z : zombiesOf(group("Group3"))) Session().DestroyZombie(z, false);
   h->AdvanceGameTime(0.6);
-  EXPECT_FALSE(shown("Group4"));
-  EXPECT_TRUE(shown("Group3"));
-  EXPECT_EQ(hud->ArrowOf(group("Group4")), right) << "hidden, not destroyed";
+  EXPECT_FALSE(shown("Group3"));
+  EXPECT_TRUE(shown("Group2"));
+  EXPECT_EQ(hud->ArrowOf(group("Group3")), right) << "hidden, not destroyed";
 
   // A group that leaves the scene can no longer ask for its arrow to go: the HUD hides it.
-  h->Scene().Destroy(&group("Group3"));
+  h->Scene().Destroy(&group("Group2"));
   h->RunFrames(2);
   EXPECT_FALSE(left->gameObject().ActiveSelf());
 }
