@@ -92,8 +92,7 @@ void CAnimationControl::MakeCurrent(_Animation& clip) {
   clip.duration = clip.MaterialLength();
   clip.loopcount = 0;
   if (renderer_ && clip.animationMaterial) {
-    renderer_->material.SetShared(clip.animationMaterial);
-    renderer_->material.Edit();
+    renderer_->material.EditCopyOf(clip.animationMaterial);
     inputsWritten_ = false;
   }
 }

@@ -10,6 +10,13 @@ namespace engine {
 
 Material::Material(std::shared_ptr<const Shader> shader) : shader_(std::move(shader)) {}
 
+void Material::AssignFrom(const Material& other) {
+  if (&other == this) return;
+  const uint64_t before = version_;
+  *this = other;
+  version_ = std::max(before, other.version_) + 1;  // a change to whoever kept the old version
+}
+
 void Material::SetShader(std::shared_ptr<const Shader> shader) {
   shader_ = std::move(shader);
   ++version_;

@@ -64,6 +64,9 @@ class Material {
   bool Instancing() const { return instancing_; }
   void SetInstancing(bool on);
 
+  // Becomes a copy of `other`, reusing this material's storage.
+  void AssignFrom(const Material& other);
+
   // Increases on every change.
   uint64_t Version() const { return version_; }
 

@@ -26,4 +26,14 @@ Material& MaterialSlot::Edit() {
   return *own_;
 }
 
+Material& MaterialSlot::EditCopyOf(std::shared_ptr<const Material> material) {
+  shared_ = std::move(material);
+  if (!own_ || !shared_) {
+    own_.reset();
+    return Edit();
+  }
+  own_->AssignFrom(*shared_);
+  return *own_;
+}
+
 }  // namespace engine

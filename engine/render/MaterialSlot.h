@@ -24,6 +24,9 @@ class MaterialSlot {
   void SetShared(std::shared_ptr<const Material> material);
   // This renderer's own copy, made from what it draws with on the first call.
   Material& Edit();
+  // SetShared(material) then Edit(), in the storage of the own copy it had, if any: a renderer
+  // whose material changes often (a zombie's clip) keeps one copy instead of a new one each time.
+  Material& EditCopyOf(std::shared_ptr<const Material> material);
   bool HasOwnCopy() const { return own_ != nullptr; }
 
  private:

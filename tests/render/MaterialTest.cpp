@@ -89,4 +89,31 @@ TEST_F(MaterialSlots, EditCopiesOnceAndInstancesStartShared) {
   EXPECT_EQ(r->material.Get(), lit.get());
 }
 
+TEST_F(MaterialSlots, ACopyOfAnotherMaterialReplacesTheOwnCopyInPlace) {
+  GameObject* a = scene().CreateObject("A");
+  auto* r = a->AddComponent<MeshRenderer>();
+  const auto text = Resources::Get<Material>("Materials/Text");
+  const auto fallback = Resources::Get<Material>("Materials/Default");
+  Material& own = r->material.Edit();
+  own.SetFloat("_OnlyOnTheOldCopy", 3);
+  own.EnableKeyword("OLD");
+  const uint64_t before = own.Version();
+
+  Material& copy = r->material.EditCopyOf(text);
+  EXPECT_EQ(&copy, &own) << "the own copy's storage is kept";
+  EXPECT_EQ(r->material.Shared(), text);
+  EXPECT_EQ(copy.GetShader(), text->GetShader());
+  EXPECT_FALSE(copy.HasProperty("_OnlyOnTheOldCopy"));
+  EXPECT_EQ(copy.Keywords(), text->Keywords());
+  EXPECT_GT(copy.Version(), before) << "whoever drew the old values sees a change";
+  EXPECT_GT(copy.Version(), text->Version());
+  copy.SetFloat("_Mine", 1);
+  EXPECT_FALSE(text->HasProperty("_Mine")) << "the shared material is left alone";
+
+  MeshRenderer* fresh = scene().CreateObject("B")->AddComponent<MeshRenderer>();
+  fresh->material.EditCopyOf(nullptr);
+  ASSERT_TRUE(fresh->material.HasOwnCopy());
+  EXPECT_EQ(fresh->material.Get()->GetShader(), fallback->GetShader()) << "no material: a copy of the default";
+}
+
 }  // namespace
