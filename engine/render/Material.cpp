@@ -24,12 +24,14 @@ void Material::SetShader(std::shared_ptr<const Shader> shader) {
 
 namespace {
 
-// FNV-1a of a property name: lookups scan these small keys and compare a name only on a match,
-// so setting one value every frame touches little of a material.
+// A property name's key: its length and three of its characters, so lookups scan these small
+// keys and compare a name only on a match (setting one value every frame then touches little
+// of a material), and making a key costs the same for any name.
 uint32_t KeyOf(std::string_view name) {
-  uint32_t h = 2166136261u;
-  for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-  return h;
+  if (name.empty()) return 0;
+  const auto at = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(name[i])); };
+  return static_cast<uint32_t>(name.size() & 0xff) | at(1 % name.size()) << 8 | at(name.size() / 2) << 16 |
+         at(name.size() - 1) << 24;
 }
 
 }  // namespace

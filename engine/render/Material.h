@@ -96,7 +96,7 @@ class Material {
 
   std::shared_ptr<const Shader> shader_;
   std::vector<Property> properties_;
-  std::vector<uint32_t> keys_;  // properties_[i]'s name hashed (KeyOf in the .cpp)
+  std::vector<uint32_t> keys_;  // properties_[i]'s name as a key (KeyOf in the .cpp)
   std::vector<std::string> keywords_;
   BlendMode blend_ = BlendMode::Opaque;
   int queue_ = kOpaqueQueue;

@@ -60,6 +60,22 @@ TEST_F(Materials, FaultsAreReportedWithTheirPlace) {
   }
 }
 
+TEST_F(Materials, NamesAlikeInLengthAndLetterKeepTheirOwnValues) {
+  // Same length, same second, middle and last letters: only the full name tells them apart.
+  Material m(nullptr);
+  m.SetFloat("_AbcD", 1);
+  m.SetFloat("_AbzD", 2);
+  m.SetColor("_Ab?D", {0, 0, 1, 1});
+  EXPECT_EQ(m.GetFloat("_AbcD"), 1);
+  EXPECT_EQ(m.GetFloat("_AbzD"), 2);
+  EXPECT_EQ(m.GetColor("_Ab?D"), glm::vec4(0, 0, 1, 1));
+  EXPECT_FALSE(m.HasProperty("_AbxD"));
+  m.SetFloat("_AbzD", 5);
+  EXPECT_EQ(m.GetFloat("_AbcD"), 1);
+  EXPECT_EQ(m.GetFloat("_AbzD"), 5);
+  EXPECT_EQ(m.GetFloat("_Ab?D", -1), -1) << "a colour is not a float";
+}
+
 class MaterialSlots : public SceneFixture {
  protected:
   MaterialSlots() { Resources::SetRoots({DD_CONTENT_DIR}); }
