@@ -46,6 +46,7 @@ void Transform::Refresh() const {
     world_ = parent_->LocalToWorld() * local;
     worldRotation_ = parent_->worldRotation_ * localRotation_;
     lossyScale_ = parent_->lossyScale_ * localScale_;
+    parent_->childrenDirty_ = false;  // this child is clean now
   } else {
     world_ = local;
     worldRotation_ = localRotation_;
@@ -53,7 +54,6 @@ void Transform::Refresh() const {
   }
   dirty_ = false;
   inverseDirty_ = true;
-  if (parent_) parent_->childrenDirty_ = false;
 }
 
 const glm::mat4& Transform::LocalToWorld() const {

@@ -47,7 +47,8 @@ std::optional<LevelSummary> LevelRecorder::Observe() {
 void LevelRecorder::Track() {
   const MainManager& session = *MainManager::Instance();
   const double now = engine::Time::Now();
-  const bool driving = StageView::RunLive() && !sawResult_;
+  const bool live = StageView::RunLive();
+  const bool driving = live && !sawResult_;
   // A stage's times start with its first steerable frame; its last kill comes in the frame that
   // takes the steering away, before the stage number moves on.
   auto& stages = current_.stageTimes;
@@ -64,7 +65,7 @@ void LevelRecorder::Track() {
     lastProgress_ = now;
   }
   lastClear_ = session.ClearZombieCount;  // set-up of a stage or an attempt starts it again
-  if (session.GameStage != lastStage_ || !StageView::RunLive()) lastProgress_ = now;
+  if (session.GameStage != lastStage_ || !live) lastProgress_ = now;
   lastStage_ = session.GameStage;
   if (driving) {
     current_.drivenSeconds += engine::Time::DeltaTime();
@@ -73,7 +74,7 @@ void LevelRecorder::Track() {
     current_.stages = session.MaxStage;
     current_.stagesCleared = session.GameStage - 1;
   }
-  if (!stalled_ && StageView::RunLive() && now - lastProgress_ > kStallSeconds) stalled_ = stalledNow_ = true;
+  if (!stalled_ && live && now - lastProgress_ > kStallSeconds) stalled_ = stalledNow_ = true;
 }
 
 std::optional<LevelSummary> LevelRecorder::Finish(LevelOutcome outcome) {
