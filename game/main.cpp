@@ -11,7 +11,7 @@
 #include "engine/platform/SdlBackend.h"
 #include "game/autoplay/AutoplayFlags.h"
 #include "game/autoplay/AutoplayRun.h"
-#include "game/services/LocalAdSettings.h"
+#include "game/services/ads/LocalAdSettings.h"
 
 namespace {
 

@@ -11,8 +11,8 @@ PACKAGES=(
   libboost-dev libstb-dev libfreetype-dev libtinygltf-dev libimgui-dev fonts-dejavu-core
   # GL without a display (SDL offscreen driver) and the null audio device
   libgl1-mesa-dri libegl1 libegl-mesa0 libopenal1
-  # content tools: the spoken praise clips of the sound maker
-  espeak-ng
+  # content tools: the spoken praise clips of the sound maker; the game-folder dependency check
+  espeak-ng python3
 )
 
 missing=()
@@ -37,15 +37,34 @@ fi
 
 export DEBIAN_FRONTEND=noninteractive
 log=$(mktemp)
-if ! $SUDO apt-get update -qq >"$log" 2>&1; then
+trap 'rm -f "$log"' EXIT
+
+# Runs apt-get with the given arguments. Another install holding the package lock (an unattended
+# upgrade, a second terminal) is waited for, with a message, for up to LOCK_WAIT seconds.
+LOCK_WAIT=${LOCK_WAIT:-900}
+apt_run() {
+  local waited=0
+  while true; do
+    if $SUDO apt-get -o DPkg::Lock::Timeout=60 "$@" >"$log" 2>&1; then return 0; fi
+    if ! grep -qE 'Could not get lock|Unable to acquire|is another process using it' "$log"; then return 1; fi
+    if (( waited >= LOCK_WAIT )); then
+      echo "setup: another package install still holds the lock after ${waited} s" >&2
+      return 1
+    fi
+    echo "setup: another package install holds the lock; waiting for it (${waited} s so far)"
+    sleep 10
+    waited=$((waited + 70))
+  done
+}
+
+if ! apt_run update -qq; then
   cat "$log" >&2
   echo "setup: apt-get update failed: is the Debian archive reachable from this machine?" >&2
   exit 1
 fi
-if ! $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >"$log" 2>&1; then
+if ! apt_run install -y -qq --no-install-recommends "${missing[@]}"; then
   cat "$log" >&2
   echo "setup: apt-get install failed for: ${missing[*]}" >&2
   exit 1
 fi
-rm -f "$log"
 echo "setup: done"

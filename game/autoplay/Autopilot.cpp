@@ -17,7 +17,7 @@
 #include "game/screens/UIRunning.h"
 #include "game/screens/UISettlement.h"
 #include "game/screens/UITryAgain.h"
-#include "game/services/LocalAdAdvert.h"
+#include "game/services/ads/LocalAdAdvert.h"
 #include "game/vehicle/CarEngine.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/catalog/ContentNames.h"
 #include "game/enemies/Explode.h"
-#include "game/flow/MainManager.h"
-#include "game/flow/ResMgr.h"
-#include "game/services/VibrateHD.h"
+#include "game/session/ResMgr.h"
+#include "game/session/Session.h"
+#include "game/services/haptics/VibrateHD.h"
 #include "game/sound/AudioManager.h"
 
 REGISTER_COMPONENT(Zombie);
@@ -69,7 +69,7 @@ void Zombie::OnTriggerEnter(engine::Collider& other) {
 
 void Zombie::Update() {
   if (transform().Position().y > kFallOutHeight) return;
-  if (MainManager* session = MainManager::Instance()) session->DestroyZombie(this, false);
+  if (Session* session = Session::Instance()) session->DestroyZombie(this, false);
 }
 
 void Zombie::Die(const glm::vec3& pos) {
@@ -83,7 +83,7 @@ void Zombie::Die(const glm::vec3& pos) {
 void Zombie::KillNormal(const glm::vec3& hitPoint) {
   DisableCollider(GetComponent<engine::CapsuleCollider>());
   LoadDieEff(hitPoint);
-  MainManager* session = MainManager::Instance();
+  Session* session = Session::Instance();
   if (session) session->DestroyZombie(this, canCreateClown);
   VibrateHD::SmallVibrate();
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayZombieDie(engine::Random::Range(1, kDieSoundCount + 1));
@@ -94,8 +94,8 @@ void Zombie::KillNormal(const glm::vec3& hitPoint) {
 void Zombie::KillClown(const glm::vec3& hitPoint) {
   DisableCollider(GetComponent<engine::CharacterController>());
   DisableCollider(GetComponent<engine::CapsuleCollider>());
-  MainManager* session = MainManager::Instance();
-  if (session) ++session->ClearClownCount;
+  Session* session = Session::Instance();
+  if (session) session->CountClownKill();
   // The clown-kill banner and bonus hand-off arrive with the clown bonus flow.
   LoadDieEff(hitPoint);
   if (session) session->DestroyZombie(this, false);
@@ -123,7 +123,7 @@ void Zombie::LoadDieEff(const glm::vec3& exPos) {
     DestroyAfter(mark, kGroundMarkLifetime);
   }
   if (body)
-    if (MainManager* session = MainManager::Instance()) session->AddZombieDieEff(body);
+    if (Session* session = Session::Instance()) session->AddZombieDieEff(body);
 }
 
 // A zombie whose name holds no model name has no rag-doll body.

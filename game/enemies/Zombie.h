@@ -12,7 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "game/catalog/ContentNames.h"
-#include "game/enemies/ZombieType.h"
+#include "game/session/ZombieType.h"
 
 namespace engine {
 class Collider;

@@ -10,9 +10,8 @@
 #include "engine/physics/CharacterController.h"
 #include "game/catalog/ContentNames.h"
 #include "game/enemies/Zombie.h"
-#include "game/flow/MainManager.h"
-#include "game/flow/ResMgr.h"
-#include "game/screens/UIManager.h"
+#include "game/session/ResMgr.h"
+#include "game/session/Session.h"
 
 REGISTER_COMPONENT(ZombieClownController);
 
@@ -120,19 +119,18 @@ void ZombieClownController::UpdateVisible() {
   timerVisible += engine::Time::DeltaTime();
   if (timerVisible <= kArrowCheckSeconds) return;
   timerVisible = 0;
-  UIManager* ui = UIManager::Instance();
-  if (!ui) return;
-  MainManager* session = MainManager::Instance();
-  engine::GameObject* car = session ? session->GameCar.Get() : nullptr;
+  Session* session = Session::Instance();
+  if (!session) return;
+  engine::GameObject* car = session->GetGameCar();
   if (!car) {
-    ui->HideUIArr(gameObject());
+    session->HideTargetArrow(gameObject());
     return;
   }
   const glm::vec3 toClown = transform().Position() - car->transform().Position();
   if (glm::length(glm::vec2(toClown.x, toClown.z)) > kArrowDistance)
-    ui->UpdateUIArr(gameObject(), glm::normalize(glm::vec2(toClown.x, toClown.z)), 1);
+    session->ShowTargetArrow(gameObject(), glm::normalize(glm::vec2(toClown.x, toClown.z)), 1);
   else
-    ui->HideUIArr(gameObject());
+    session->HideTargetArrow(gameObject());
 }
 
 bool ZombieClownController::IsPlaying(const std::string& clip) const {

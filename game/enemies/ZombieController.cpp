@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
 #include "game/catalog/ContentNames.h"
-#include "game/flow/ResMgr.h"
+#include "game/session/ResMgr.h"
 #include "game/vehicle/InputManager.h"
 
 REGISTER_COMPONENT(ZombieController);

@@ -7,8 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "game/catalog/ContentNames.h"
 #include "game/enemies/ZombieController.h"
-#include "game/flow/MainManager.h"
-#include "game/screens/UIManager.h"
+#include "game/session/Session.h"
 #include "game/vehicle/DrawArea.h"
 #include "game/vehicle/DrawLine.h"
 
@@ -155,8 +154,8 @@ void ZombieGroup::UpdateVisible() {
   timerVisible += engine::Time::DeltaTime();
   if (timerVisible <= kArrowInterval) return;
   timerVisible = 0;
-  const MainManager* session = MainManager::Instance();
-  const engine::GameObject* car = session ? session->GameCar.Get() : nullptr;
+  const Session* session = Session::Instance();
+  const engine::GameObject* car = session ? session->GetGameCar() : nullptr;
   if (!car) return;
   const ZombieController* leader = targetZombie.Get();
   const glm::vec3 carPosition = car->transform().Position();
@@ -180,8 +179,8 @@ void ZombieGroup::HideUIArr() {
 }
 
 void ZombieGroup::SendArrowToScreens() {
-  UIManager* ui = UIManager::Instance();
-  if (!ui) return;
-  if (arrow_.shown) ui->UpdateUIArr(gameObject(), arrow_.dir, arrow_.num);
-  else ui->HideUIArr(gameObject());
+  Session* session = Session::Instance();
+  if (!session) return;
+  if (arrow_.shown) session->ShowTargetArrow(gameObject(), arrow_.dir, arrow_.num);
+  else session->HideTargetArrow(gameObject());
 }

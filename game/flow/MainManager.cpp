@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
@@ -18,15 +19,21 @@
 #include "game/enemies/Zombie.h"
 #include "game/enemies/ZombieClownController.h"
 #include "game/flow/Money.h"
-#include "game/flow/ResMgr.h"
+#include "game/session/ResMgr.h"
 #include "game/flow/SessionLinks.h"
 #include "game/flow/StageMgr.h"
 #include "game/services/HollyfenMgr.h"
-#include "game/services/HollyfenSDK.h"
+#include "game/services/sdk/HollyfenSDK.h"
 #include "game/session/Global.h"
 #include "game/sound/AudioManager.h"
+#include "game/vehicle/CarCameraFollow.h"
+#include "game/vehicle/CarEngine.h"
+#include "game/vehicle/CarUserControl.h"
 
 REGISTER_COMPONENT(MainManager);
+
+// Everything below game/flow finds the session through its face.
+static const bool kSessionFound = (Session::SetFinder([]() -> Session* { return MainManager::Instance(); }), true);
 
 namespace {
 
@@ -93,8 +100,6 @@ std::string FloatText(float value) {
 
 }  // namespace
 
-engine::Handle<MainManager> MainManager::_instance;
-
 void MainManager::DeclareFields(engine::Fields<MainManager>& f) {
   f.Add("GameStage", &MainManager::GameStage);
   f.Add("MaxLevel", &MainManager::MaxLevel);
@@ -103,21 +108,14 @@ void MainManager::DeclareFields(engine::Fields<MainManager>& f) {
   f.Add("angleTime", &MainManager::angleTime);
 }
 
-MainManager* MainManager::Instance() {
-  if (MainManager* found = _instance.Get()) return found;
-  engine::Scene* scene = ActiveScene();
-  if (!scene) return nullptr;
-  _instance = scene->FindObjectOfType<MainManager>(true);
-  return _instance.Get();
-}
+MainManager* MainManager::Instance() { return engine::SceneSingleton<MainManager>::Get("MainManager"); }
 
 int MainManager::QuestIndex() const { return GameStage + CurUserLevel * 10 + 10; }
 
 // ---- Creation, focus and quit ------------------------------------------------------------------
 
 void MainManager::Awake() {
-  if (engine::Camera* main = engine::Camera::Main())
-    carCameraFollow = SessionLinks::FindComponent(&main->gameObject(), SessionLinks::kCarCameraFollow);
+  if (engine::Camera* main = engine::Camera::Main()) carCameraFollow = main->gameObject().GetComponent<CarCameraFollow>();
   ZombieClownPrefab = engine::Resources::Load(ContentNames::Template::kZombieClown);
   cameraTran = GetScene()->Find("UICamera");
   UICamera = cameraTran ? cameraTran->GetComponent<engine::Camera>() : nullptr;
@@ -147,10 +145,8 @@ void MainManager::OnApplicationQuit() {
 void MainManager::InitGameData() {
   Global& global = Global::Instance();
   CarName = global.GameCarName();
-  if (engine::Prefs* prefs = engine::Prefs::Current()) {
-    CurUserLevel = prefs->GetInt(Global::kCurUserLevel, 0);
-    BonusStage = prefs->GetInt(Global::kBonusStage, 0);
-  }
+  CurUserLevel = global.CurUserLevel();
+  BonusStage = global.BonusStage();
   bigTotalMoney_ = global.TotalMoney();
   SessionLinks::InitScreens();
   RefreshBonusProgress();
@@ -171,7 +167,7 @@ void MainManager::InitGame() {
   CreateCar();
   BuildLevelStages();
   ShowActiveStage();
-  mCarEngine = SessionLinks::FindComponent(GameCar.Get(), SessionLinks::kCarEngine);
+  mCarEngine = GameCar ? GameCar->GetComponent<CarEngine>() : nullptr;
   if (mCarEngine) {
     SessionLinks::CameraFollow(carCameraFollow.Get(), &GameCar->transform());
     ParkCarOnCarPoint();
@@ -296,9 +292,16 @@ void MainManager::PlayStage() {
   });
 }
 
+// The next stage follows on its timetable even when the robot cannot be placed, so that a
+// content fault never leaves the player in a stage that has ended.
 void MainManager::PlaceThrowingRobot() {
+  DelayExec(kNextStageSeconds, [this] { NextStage(); });
   auto robotTemplate = engine::Resources::Load(ContentNames::Template::kRobot);
-  if (!robotTemplate || !GameScene) return;
+  if (!robotTemplate || !GameScene) {
+    engine::Log::Error(std::string("The stage-end throw has no ") + (GameScene ? "robot template " : "stage for the robot ") +
+                       ContentNames::Template::kRobot + "; moving on to the next stage");
+    return;
+  }
   GameObject* robot = robotTemplate->Instantiate(*GetScene(), &GameScene->transform());
   ObstacleObj = robot;
   // Scenery only: nothing of it may catch or wreck the car.
@@ -317,7 +320,6 @@ void MainManager::PlaceThrowingRobot() {
 
   DelayExec(kRobotGrabSeconds, [this] { RobotGrabsCar(); });
   DelayExec(kRobotStompSeconds, [this] { RobotStomps(); });
-  DelayExec(kNextStageSeconds, [this] { NextStage(); });
 }
 
 void MainManager::RobotGrabsCar() {
@@ -326,13 +328,18 @@ void MainManager::RobotGrabsCar() {
   if (!grip) return;
   SessionLinks::CameraFollow(carCameraFollow.Get(), nullptr);
   if (!GameCar) return;
-  Destroy(GameCar->GetComponent<engine::Rigidbody>());
-  SessionLinks::RemoveComponent(*GameCar, SessionLinks::kCarEngine);
-  SessionLinks::RemoveComponent(*GameCar, SessionLinks::kCarUserControl);
+  StripHeldCar();
   engine::Transform& car = GameCar->transform();
   car.SetParent(grip, false);
   car.SetLocalPosition(glm::vec3(0));
   car.SetLocalEulerAngles(kHeldCarEuler);
+}
+
+void MainManager::StripHeldCar() {
+  Destroy(GameCar->GetComponent<engine::Rigidbody>());
+  Destroy(GameCar->GetComponent<CarEngine>());
+  Destroy(GameCar->GetComponent<CarUserControl>());
+  mCarEngine = nullptr;
 }
 
 void MainManager::RobotStomps() {
@@ -365,7 +372,7 @@ void MainManager::InitStage() {
   if (!UseRandomCarName.empty()) CarName = UseRandomCarName;
   CreateCar();
   ShowActiveStage();
-  mCarEngine = SessionLinks::FindComponent(GameCar.Get(), SessionLinks::kCarEngine);
+  mCarEngine = GameCar ? GameCar->GetComponent<CarEngine>() : nullptr;
   if (mCarEngine) {
     if (engine::Transform* point = CarPoint()) FlyCarIn(*point);
     else GameCar->transform().SetPositionAndRotation(glm::vec3(0), glm::quat(1, 0, 0, 0));
@@ -379,7 +386,7 @@ void MainManager::FlyCarIn(engine::Transform& point) {
   engine::Transform& car = GameCar->transform();
   SessionLinks::CameraFollow(carCameraFollow.Get(), &point);
   car.SetPosition(point.Position() + kFlyInOffset);
-  SessionLinks::EnableCar(mCarEngine.Get(), false);
+  mCarEngine->EnableCar(false);
   engine::Handle<engine::Transform> landing(&point);
   engine::Tween::Move(car, point.Position(), kFlyInSeconds)
       .SetEase(engine::EaseType::InQuart)
@@ -396,14 +403,18 @@ void MainManager::CarLanded(engine::Transform* point) {
     }
   }
   if (GameCar) SessionLinks::CameraFollow(carCameraFollow.Get(), &GameCar->transform());
-  SessionLinks::Springback(mCarEngine.Get());
-  SessionLinks::EnableCar(mCarEngine.Get(), true);
+  if (CarEngine* car = mCarEngine.Get()) {
+    car->DoSpringback();
+    car->EnableCar(true);
+  }
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayCarDown();
 }
 
 // ---- Wreck, continue, retry, next level --------------------------------------------------------
 
-void MainManager::ExplodeCar() { SessionLinks::ExplodeCar(mCarEngine.Get()); }
+void MainManager::ExplodeCar() {
+  if (mCarEngine) mCarEngine->ExplodeCar();
+}
 
 void MainManager::OverGame() {
   HollyfenSDK::LogQuestFailed(QuestIndex());
@@ -433,7 +444,7 @@ void MainManager::ContinueGame() {
       Destroy(swap, kChangeCarEffectSeconds);
     }
   }
-  mCarEngine = SessionLinks::FindComponent(GameCar.Get(), SessionLinks::kCarEngine);
+  mCarEngine = GameCar ? GameCar->GetComponent<CarEngine>() : nullptr;
   if (mCarEngine) {
     SessionLinks::CameraFollow(carCameraFollow.Get(), &GameCar->transform());
     ParkCarOnCarPoint();
@@ -471,6 +482,12 @@ void MainManager::NextLevel() {
   RefreshBonusProgress();
   SessionLinks::ShowLevelNumber(CurUserLevel + 1);
   if (ClearClownCount > 0) SessionLinks::StartClownBonus();
+}
+
+void MainManager::LeaveRun() {
+  StopAllRoutines();
+  ObstacleObj = nullptr;
+  RetryGame(false);
 }
 
 void MainManager::ClearGameScene() {
@@ -616,3 +633,44 @@ void MainManager::AddZombieDieEff(GameObject* eff) {
   }
   ZombieDieEffs.emplace_back(eff);
 }
+
+// ---- The bank, results and adverts -------------------------------------------------------------
+
+void MainManager::AddMoney(int64_t amount) {
+  const BigInteger old = bigTotalMoney_;
+  bigTotalMoney_ = old + amount;
+  SessionLinks::CountMoneyUp(bigTotalMoney_, old);
+}
+
+bool MainManager::SpendMoney(int64_t amount) {
+  if (bigTotalMoney_ - amount < 0) return false;
+  bigTotalMoney_ = bigTotalMoney_ - amount;
+  SessionLinks::UpdateMoney();
+  return true;
+}
+
+// A won level raises the levels won; a won bonus stage raises the bonus stages won instead.
+// Results shown are counted up to the tenth; the tenth primes the interstitial so that the first
+// claim from it can already show one.
+void MainManager::ResultShown(bool isSuccess) {
+  Global& global = Global::Instance();
+  if (isSuccess && IsGameLevel) global.SetCurUserLevel(++CurUserLevel);
+  else if (isSuccess) global.SetBonusStage(++BonusStage);
+  if (global.GameInCount() > kInterstitialFromResult - 1) return;
+  global.SetGameInCount(global.GameInCount() + 1);
+  if (global.GameInCount() == kInterstitialFromResult) PlayLevelCount = kClaimsPerInterstitial;
+}
+
+bool MainManager::IsInterstitialDue() const {
+  return Global::Instance().GameInCount() >= kInterstitialFromResult && PlayLevelCount >= kClaimsPerInterstitial;
+}
+
+// ---- The run HUD, for the world's objects ------------------------------------------------------
+
+void MainManager::ShowTargetArrow(GameObject& target, glm::vec2 dir, int num) {
+  SessionLinks::ShowTargetArrow(target, dir, num);
+}
+
+void MainManager::HideTargetArrow(const GameObject& target) { SessionLinks::HideTargetArrow(target); }
+
+void MainManager::HideSteeringGuide() { SessionLinks::HideSteeringGuide(); }

@@ -5,10 +5,10 @@
 // stage to the next, the won level, the wreck, the continue, the retry and the next level.
 // Every wait is a DelayExec in game time, so slow motion stretches it.
 //
-// The screens, the car's controller, steering input, the chase camera, the garage and the
-// robots' controllers are called through the few private "Link" functions at the bottom; each
-// says what it will call once that class is part of the game (docs/Session.md lists them).
-// Until then the step is skipped, as for a screen that is not open.
+// It implements the session's face (game/session/Session.h), through which every other folder
+// reaches it, and it is the one place that calls the screens, the car, steering and the camera
+// (through SessionLinks). The rules of a session live here: progression, the interstitial
+// cadence, the trial car, the bank.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,15 +18,18 @@
 
 #include "engine/core/Component.h"
 #include "engine/resources/Template.h"
-#include "game/enemies/ZombieType.h"
+#include "game/session/ZombieType.h"
 #include "game/session/BigInteger.h"
+#include "game/session/Session.h"
 
 namespace engine {
 class Camera;
 }
+class CarCameraFollow;
+class CarEngine;
 class Zombie;
 
-class MainManager : public engine::Component {
+class MainManager : public engine::Component, public Session {
  public:
   // Scene settings (set on the scene object).
   int GameStage = 1;  // active stage, counted from 1
@@ -36,8 +39,8 @@ class MainManager : public engine::Component {
   float angleTime = 1;        // the car's turn at a stage end, and the wait before the robot
 
   // The current level and car.
-  engine::Handle<engine::Component> carCameraFollow;  // the chase camera on the main camera
-  engine::Handle<engine::Component> mCarEngine;       // the current car's controller
+  engine::Handle<CarCameraFollow> carCameraFollow;  // the chase camera on the main camera
+  engine::Handle<CarEngine> mCarEngine;             // the current car's controller
   engine::Handle<engine::GameObject> GameCar;
   engine::Handle<engine::GameObject> GameScene;  // the active stage (or bonus stage)
   std::vector<engine::Handle<engine::GameObject>> GameStages;  // element k is stage k + 1
@@ -77,13 +80,15 @@ class MainManager : public engine::Component {
   engine::Handle<engine::Camera> UICamera;
 
   static constexpr int kMaxZombieDieEffs = 10;
+  // Interstitials: none before the tenth result shown; then one every three played levels.
+  static constexpr int kInterstitialFromResult = 10;
+  static constexpr int kClaimsPerInterstitial = 3;
 
   static void DeclareFields(engine::Fields<MainManager>& f);
 
   // The controller of the active scene (found there when none is stored or it was destroyed).
   static MainManager* Instance();
 
-  const BigInteger& BigTotalMoney() const { return bigTotalMoney_; }
   void SetBigTotalMoney(const BigInteger& money) { bigTotalMoney_ = money; }
   // GameStage + CurUserLevel * 10 + 10: the stage's number in the quest reports.
   int QuestIndex() const;
@@ -93,22 +98,48 @@ class MainManager : public engine::Component {
   void OnApplicationFocus(bool hasFocus) override;
   void OnApplicationQuit() override;
 
+  // What the screens show (Session).
+  const BigInteger& BigTotalMoney() const override { return bigTotalMoney_; }
+  int GetCurUserLevel() const override { return CurUserLevel; }
+  int GetGameStage() const override { return GameStage; }
+  int GetMaxStage() const override { return MaxStage; }
+  bool GetIsGameLevel() const override { return IsGameLevel; }
+  bool GetIsStopGame() const override { return IsStopGame; }
+  int64_t GetMoneyFailed() const override { return MoneyFailed; }
+  engine::GameObject* GetGameCar() const override { return GameCar.Get(); }
+
   // The session.
   void InitGameData();
   void InitGame();
-  void StartGame();
-  void StopGame();
-  void DestroyZombie(Zombie* zombie, bool createClown);
+  void StartGame() override;
+  void StopGame() override;
+  void DestroyZombie(Zombie* zombie, bool createClown) override;
+  void CountClownKill() override { ++ClearClownCount; }
   void PlayStage();
   void NextStage();
-  void OverGame();
+  void OverGame() override;
   // The current car bursts into pieces (a wall hit); nothing without a car.
-  void ExplodeCar();
-  void ContinueGame();
-  void RetryGame(bool retryStage);
-  void NextLevel();
+  void ExplodeCar() override;
+  void ContinueGame() override;
+  void RetryGame(bool retryStage) override;
+  void NextLevel() override;
+  void LeaveRun() override;
   void ClearGameScene();
-  void HideUIStage();
+  void HideUIStage() override;
+
+  // The bank, results and adverts (Session).
+  void AddMoney(int64_t amount) override;
+  bool SpendMoney(int64_t amount) override;
+  void ResultShown(bool isSuccess) override;
+  void CountPlayedLevel() override { PlayLevelCount += 1; }
+  bool IsInterstitialDue() const override;
+  void InterstitialShown() override { PlayLevelCount = 0; }
+  void EndTrialCar() override { UseRandomCarName.clear(); }
+
+  // The run HUD, for the world's objects (Session).
+  void ShowTargetArrow(engine::GameObject& target, glm::vec2 dir, int num) override;
+  void HideTargetArrow(const engine::GameObject& target) override;
+  void HideSteeringGuide() override;
 
   // Stage set-up.
   void InitStage();
@@ -119,14 +150,14 @@ class MainManager : public engine::Component {
   static std::vector<int> GetIndexRandomNum(int minValue, int maxValue);
 
   // Kill rewards.
-  void CreateMoney(const glm::vec3& pos, int64_t money, ZombieType type);
+  void CreateMoney(const glm::vec3& pos, int64_t money, ZombieType type) override;
   void CreateMoneyEff(const glm::vec3& pos, const std::string& effName);
-  void AddZombieDieEff(engine::GameObject* eff);
+  void AddZombieDieEff(engine::GameObject* eff) override;
 
   // Clowns. A clown appears where a flagged zombie died: it joins the stage's live zombies at
   // once (so the stage cannot end before it dies), and shows itself with a sound one second
   // after its appearance effect.
-  void CreateZombieClown(const glm::vec3& pos);
+  void CreateZombieClown(const glm::vec3& pos) override;
 
  private:
   void RefreshBonusProgress();
@@ -142,6 +173,8 @@ class MainManager : public engine::Component {
   void LevelWon();
   void LaunchFireworks();
   void PlaceThrowingRobot();
+  // Takes the car out of play while the robot holds it: no body, no controllers.
+  void StripHeldCar();
   void RobotGrabsCar();
   void RobotStomps();
   void FlyCarIn(engine::Transform& point);
@@ -149,5 +182,4 @@ class MainManager : public engine::Component {
   void DropMoney(const glm::vec3& pos, int64_t money, ZombieType type, const char* dropEffect);
 
   BigInteger bigTotalMoney_;
-  static engine::Handle<MainManager> _instance;
 };

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
-#include "game/enemies/ZombieType.h"
+#include "game/session/ZombieType.h"
 
 namespace engine {
 class Collider;

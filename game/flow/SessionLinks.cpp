@@ -16,9 +16,6 @@
 
 namespace {
 
-CarEngine* AsCar(engine::Component* c) { return dynamic_cast<CarEngine*>(c); }
-CarCameraFollow* AsCamera(engine::Component* c) { return dynamic_cast<CarCameraFollow*>(c); }
-
 template <class T>
 T* Screen() {
   UIManager* ui = UIManager::Instance();
@@ -27,15 +24,9 @@ T* Screen() {
 
 }  // namespace
 
-engine::Component* SessionLinks::FindComponent(const engine::GameObject* object, std::string_view typeName) {
-  if (!object) return nullptr;
-  for (const auto& c : object->Components())
-    if (c->Type().Name() == typeName && !c->IsDestroying()) return c.get();
-  return nullptr;
-}
-
 void SessionLinks::RemoveComponent(engine::GameObject& object, std::string_view typeName) {
-  if (engine::Component* c = FindComponent(&object, typeName)) object.GetScene()->Destroy(c);
+  for (const auto& c : object.Components())
+    if (c->Type().Name() == typeName && !c->IsDestroying()) object.GetScene()->Destroy(c.get());
 }
 
 void SessionLinks::SetCanDrift(bool canDrift) {
@@ -47,12 +38,11 @@ bool SessionLinks::CanDrift() {
   return input && input->CanDrift();
 }
 
-void SessionLinks::HaltCar(engine::Component* carEngine) {
-  if (CarEngine* car = AsCar(carEngine)) car->SetCanDrive(false);
+void SessionLinks::HaltCar(CarEngine* car) {
+  if (car) car->SetCanDrive(false);
 }
 
-void SessionLinks::TurnCar(engine::Component* carEngine, float duration) {
-  CarEngine* car = AsCar(carEngine);
+void SessionLinks::TurnCar(CarEngine* car, float duration) {
   engine::Transform* body = car ? car->BaseTrans.Get() : nullptr;
   if (!body) return;
   const InputManager* input = InputManager::Instance();
@@ -64,24 +54,12 @@ void SessionLinks::TurnCar(engine::Component* carEngine, float duration) {
   });
 }
 
-void SessionLinks::EnableCar(engine::Component* carEngine, bool enable) {
-  if (CarEngine* car = AsCar(carEngine)) car->EnableCar(enable);
+void SessionLinks::CameraFollow(CarCameraFollow* camera, engine::Transform* target) {
+  if (camera) camera->SetTarget(target);
 }
 
-void SessionLinks::Springback(engine::Component* carEngine) {
-  if (CarEngine* car = AsCar(carEngine)) car->DoSpringback();
-}
-
-void SessionLinks::ExplodeCar(engine::Component* carEngine) {
-  if (CarEngine* car = AsCar(carEngine)) car->ExplodeCar();
-}
-
-void SessionLinks::CameraFollow(engine::Component* cameraFollow, engine::Transform* target) {
-  if (CarCameraFollow* camera = AsCamera(cameraFollow)) camera->SetTarget(target);
-}
-
-void SessionLinks::CameraZoom(engine::Component* cameraFollow) {
-  if (CarCameraFollow* camera = AsCamera(cameraFollow)) camera->DoScale();
+void SessionLinks::CameraZoom(CarCameraFollow* camera) {
+  if (camera) camera->DoScale();
 }
 
 void SessionLinks::InitScreens() {
@@ -95,8 +73,10 @@ void SessionLinks::UpdateMoney() {
   if (UIManager* ui = UIManager::Instance()) ui->UpdateMoney();
 }
 
-// Once every bonus stage is won the home screen's ShowBonusStage(false) is called, which
-// changes nothing on the screen, so there is nothing to do then.
+void SessionLinks::CountMoneyUp(const BigInteger& total, const BigInteger& old) {
+  if (UIManager* ui = UIManager::Instance()) ui->UpdateMoney(total, old);
+}
+
 void SessionLinks::RefreshBonusProgress(bool hasBonusAhead, int curUserLevel, int bonusLevel) {
   if (!hasBonusAhead) return;
   if (UIMain* home = Screen<UIMain>()) home->SetBonusProcess(curUserLevel, bonusLevel);
@@ -127,7 +107,6 @@ void SessionLinks::CelebrateLevelWon() {
   if (UIManager* ui = UIManager::Instance()) ui->LoadEff();
 }
 
-// The prop bar's unlock check joins with the props.
 void SessionLinks::OpenLevelWonResult(int64_t reward) {
   UIManager* ui = UIManager::Instance();
   if (!ui) return;
@@ -159,4 +138,16 @@ void SessionLinks::ReturnHomeScreens() {
   ui->LoadUIByName(UIMain::UIName);
   ui->CloseUIByName(UIManager::kUIClown);
   ui->ChangeUIChildToFirst(UIMain::UIName);
+}
+
+void SessionLinks::ShowTargetArrow(engine::GameObject& target, glm::vec2 dir, int num) {
+  if (UIManager* ui = UIManager::Instance()) ui->UpdateUIArr(target, dir, num);
+}
+
+void SessionLinks::HideTargetArrow(const engine::GameObject& target) {
+  if (UIManager* ui = UIManager::Instance()) ui->HideUIArr(target);
+}
+
+void SessionLinks::HideSteeringGuide() {
+  if (UIManager* ui = UIManager::Instance()) ui->HideGuide();
 }

@@ -1,38 +1,40 @@
 #pragma once
-// The session's calls into the classes that join the game later: the screen registry and its
-// screens, the car's controller, steering input, the chase camera, the garage camera and the
-// robots' controllers. Each function is the one place where its group of calls goes; until its
-// class is part of the game it does nothing, which is what the session does anyway when a screen
-// is not open or a component is missing. docs/Session.md lists what each one will call.
+// The session's calls into the screens, steering input, the car's controller and the chase
+// camera, gathered here so that MainManager reads as the session's rules. game/flow is the one
+// folder that knows these classes; everything else reaches the session through Session.
 //
-// The car's controller, the chase camera and the robots' components are found by their
-// registered component names ("CarEngine", "CarCameraFollow", ...), so the session already
-// tells a car with a controller from one without, and strips the robot it uses as scenery.
+// A screen that is not open is skipped, as the session does anyway; a manager missing from the
+// scene is reported once by its look-up (engine::SceneSingleton).
 #include <cstdint>
 #include <string_view>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
+#include "game/session/BigInteger.h"
+
+class CarCameraFollow;
+class CarEngine;
 
 class SessionLinks {
  public:
-  static constexpr const char* kCarEngine = "CarEngine";
-  static constexpr const char* kCarUserControl = "CarUserControl";
-  static constexpr const char* kCarCameraFollow = "CarCameraFollow";
+  static constexpr float kCarTurnDegrees = 120;  // the turn at a stage end
+  // The robot's components that the stage-end throw strips from its scenery copy.
   static constexpr const char* kZombieObstacle = "ZombieObstacle";
   static constexpr const char* kZombieObstacleController = "ZombieObstacleController";
 
-  // The first component of `object` registered under `typeName`, or null.
-  static engine::Component* FindComponent(const engine::GameObject* object, std::string_view typeName);
-  // Destroys the first component of `object` registered under `typeName`, if any.
+  // Destroys every component of `object` registered under `typeName` (the robot used as
+  // scenery in the stage-end throw loses what could catch the car).
   static void RemoveComponent(engine::GameObject& object, std::string_view typeName);
 
-  // ---- Screens (UIManager and the screens it opens) ----------------------------------------
+  // ---- Screens ------------------------------------------------------------------------------
   // UIManager.InitUI() (the first screens), then UIManager.UpdateMoney().
   static void InitScreens();
-  // UIManager.UpdateMoney(): the money display shows the new total.
   static void UpdateMoney();
+  // The money display counts up from `old` to the new total.
+  static void CountMoneyUp(const BigInteger& total, const BigInteger& old);
   // On an open "UIMain": SetBonusProcess(curUserLevel, bonusLevel) while a bonus stage is still
-  // ahead (hasBonusAhead), ShowBonusStage(false) once all are won.
+  // ahead (hasBonusAhead); once all are won the home screen keeps what it shows.
   static void RefreshBonusProgress(bool hasBonusAhead, int curUserLevel, int bonusLevel);
   // On an open "UILevelShow": ChangeLevelNum(level).
   static void ShowLevelNumber(int level);
@@ -43,57 +45,47 @@ class SessionLinks {
   static void HideLevelStage(int level);
   // On the open "UIRunning": ShowLastStage().
   static void ShowLastStage();
-  // UIManager.TapCheckProp(): the prop bar after a stage change or a continue.
-  static void TapCheckProp() {}
-  // UIManager.ClosePropArr().
-  static void ClosePropArr() {}
   // UIManager.LoadEff(): the celebration on the screen when a level is won.
   static void CelebrateLevelWon();
-  // UIManager.CheckPropUnLock(); close "UIRunning" and "UILevelShow"; open "UISettlement";
-  // "UIMoney" to the front; on the result screen ShowResult(true), SetRewardMoney(reward).
+  // Close "UIRunning" and "UILevelShow"; open "UISettlement" with the won level's reward.
   static void OpenLevelWonResult(int64_t reward);
   // Close "UIRunning"; open "UITryAgain"; "UIMoney", then "UILevelShow", to the front; on the
   // offer SetLevelProcess(cleared, all), then CountDown(10).
   static void OpenContinueOffer(int cleared, int all);
-  // GarageManager.ShowGarageCamera(false); UIManager.TapCheckProp(); open "UIRunning".
+  // Open "UIRunning" again after a continue.
   static void ResumeRunScreens();
-  // UIManager.UpdateUIClown(); UIManager.CheckPropUnLock(); UIManager.ClosePropArr(); open
-  // "UIMain", close "UIClown", move "UIMain" to the back.
+  // Open "UIMain", close "UIClown", move "UIMain" to the back.
   static void ReturnHomeScreens();
-  // Hide "UIMain", "UILevelShow", "UIProp" and "UIMoney"; "UIClown" to the front; then the
-  // clown bonus's CreateClickZombie().
+  // The run HUD's off-screen markers and its steering guide.
+  static void ShowTargetArrow(engine::GameObject& target, glm::vec2 dir, int num);
+  static void HideTargetArrow(const engine::GameObject& target);
+  static void HideSteeringGuide();
+
+  // ---- Subsystems still to join the game --------------------------------------------------------
+  // The prop bar (UIManager.TapCheckProp, ClosePropArr), the clown bonus (hide "UIMain",
+  // "UILevelShow", "UIProp" and "UIMoney", "UIClown" to the front, CreateClickZombie) and the
+  // robots' clip player (UpdateOrigin on the stage's robots; "jump1" then "attack2" on the
+  // thrower) land with those subsystems; until then the session has nothing to call.
+  static void TapCheckProp() {}
+  static void ClosePropArr() {}
   static void StartClownBonus() {}
+  static void UpdateRobotOrigins(engine::GameObject* /*stage*/) {}
+  static void PlayRobotThrow(engine::GameObject& /*robot*/) {}
 
   // ---- Steering input (InputManager) -------------------------------------------------------
-  // InputManager.Instance.CanDrift = canDrift.
   static void SetCanDrift(bool canDrift);
-  // InputManager.Instance.CanDrift: whether a run is live.
   static bool CanDrift();
 
-  // ---- The car's controller (CarEngine) ----------------------------------------------------
-  static constexpr float kCarTurnDegrees = 120;  // the turn at a stage end
-  // ClearProp() (once the props exist); CanDrive = false.
-  static void HaltCar(engine::Component* carEngine);
+  // ---- The car's controller ------------------------------------------------------------------
+  // CanDrive = false.
+  static void HaltCar(CarEngine* car);
   // Tween BaseTrans from its rotation to that rotation turned kCarTurnDegrees about
   // (0, InputManager.MouseValue(), 0) in its own frame, over `duration`; then SetTargetSpeed(0).
-  static void TurnCar(engine::Component* carEngine, float duration);
-  // EnableCar(enable): the car's colliders on or off while it flies in.
-  static void EnableCar(engine::Component* carEngine, bool enable);
-  // DoSpringback(): the chassis bounce on landing.
-  static void Springback(engine::Component* carEngine);
+  static void TurnCar(CarEngine* car, float duration);
 
-  // ---- The chase camera (CarCameraFollow) --------------------------------------------------
+  // ---- The chase camera -------------------------------------------------------------------------
   // SetTarget(target); null stops following.
-  static void CameraFollow(engine::Component* cameraFollow, engine::Transform* target);
+  static void CameraFollow(CarCameraFollow* camera, engine::Transform* target);
   // DoScale(): the zoom at a stage end or wreck.
-  static void CameraZoom(engine::Component* cameraFollow);
-
-  // ExplodeCar(): the car bursts into loose pieces (a wall hit).
-  static void ExplodeCar(engine::Component* carEngine);
-
-  // ---- Robots (ZombieObstacleController) and their animation -------------------------------
-  // UpdateOrigin() on every robot controller below `stage`.
-  static void UpdateRobotOrigins(engine::GameObject* /*stage*/) {}
-  // On the robot's animation component: play "jump1", queue "attack2".
-  static void PlayRobotThrow(engine::GameObject& /*robot*/) {}
+  static void CameraZoom(CarCameraFollow* camera);
 };

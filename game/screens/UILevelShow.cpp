@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/flow/ResMgr.h"
+#include "game/session/ResMgr.h"
 
 REGISTER_COMPONENT(UILevelShow);
 

@@ -5,14 +5,14 @@
 
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
-#include "game/flow/MainManager.h"
 #include "game/screens/UILevelShow.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIMoney.h"
 #include "game/screens/UIRunning.h"
 #include "game/services/HollyfenMgr.h"
-#include "game/services/HollyfenSDK.h"
+#include "game/services/sdk/HollyfenSDK.h"
 #include "game/session/Global.h"
+#include "game/session/Session.h"
 #include "game/sound/AudioManager.h"
 
 REGISTER_COMPONENT(UIMain);
@@ -51,7 +51,7 @@ void UIMain::OnEnable() {
   SetShown(GuideObj.Get(), false);
   if (Global::Instance().GameCount() <= 0) {
     SetTryForFreePopupActive(false);
-    if (MainManager* session = MainManager::Instance()) session->UseRandomCarName.clear();
+    if (Session* session = Session::Instance()) session->EndTrialCar();
     ShowBtn(false);
     return;
   }
@@ -74,7 +74,7 @@ void UIMain::CheckOffer() {
     return;
   }
   SetTryForFreePopupActive(false);
-  if (MainManager* session = MainManager::Instance()) session->UseRandomCarName.clear();
+  if (Session* session = Session::Instance()) session->EndTrialCar();
 }
 
 // The trial car is picked and lent by the garage; until the garage is part of the game there is
@@ -92,10 +92,10 @@ void UIMain::SetTryForFreePopupActive(bool active) {
 }
 
 void UIMain::TapToStart() {
-  MainManager* session = MainManager::Instance();
+  Session* session = Session::Instance();
   UIManager* ui = UIManager::Instance();
   if (!session || !ui) return;
-  session->UseRandomCarName.clear();
+  session->EndTrialCar();
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayBtnClick();
   Global& global = Global::Instance();
   global.SetGameCount(global.GameCount() + 1);

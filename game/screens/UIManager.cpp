@@ -1,29 +1,21 @@
 #include "game/screens/UIManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Scene.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
-#include "game/flow/MainManager.h"
-#include "game/flow/ResMgr.h"
 #include "game/screens/UILevelShow.h"
 #include "game/screens/UIMain.h"
 #include "game/screens/UIMoney.h"
 #include "game/screens/UIRunning.h"
-#include "game/services/HollyfenSDK.h"
+#include "game/services/sdk/HollyfenSDK.h"
+#include "game/session/GaragePrice.h"
 #include "game/session/Global.h"
+#include "game/session/ResMgr.h"
+#include "game/session/Session.h"
 
 REGISTER_COMPONENT(UIManager);
 
-engine::Handle<UIManager> UIManager::_instance;
-
-UIManager* UIManager::Instance() {
-  if (UIManager* found = _instance.Get()) return found;
-  engine::Scene* scene = engine::Engine::ActiveScene();
-  if (!scene) return nullptr;
-  _instance = scene->FindObjectOfType<UIManager>(true);
-  return _instance.Get();
-}
+UIManager* UIManager::Instance() { return engine::SceneSingleton<UIManager>::Get("UIManager"); }
 
 // ---- The registry --------------------------------------------------------------------------
 
@@ -90,8 +82,8 @@ void UIManager::InitUI() {
 }
 
 void UIManager::FirstRunStart() {
-  MainManager* session = MainManager::Instance();
-  if (session) session->UseRandomCarName.clear();
+  Session* session = Session::Instance();
+  if (session) session->EndTrialCar();
   CloseUIByName(UIMain::UIName);
   LoadUIByName(UIMoney::UIName);
   LoadUIByName(UIRunning::UIName);
@@ -108,7 +100,7 @@ UIMoney* UIManager::MoneyScreen() {
 
 void UIManager::UpdateMoney() {
   UIMoney* money = MoneyScreen();
-  const MainManager* session = MainManager::Instance();
+  const Session* session = Session::Instance();
   if (money && session) money->ChangeMoneyText(ToDecimalString(session->BigTotalMoney()));
 }
 
@@ -136,15 +128,13 @@ UIMain* UIManager::MainScreen() {
 }
 
 void UIManager::GarageGuide() {
-  const MainManager* session = MainManager::Instance();
-  engine::Prefs* prefs = engine::Prefs::Current();
-  if (!session || !prefs) return;
+  const Session* session = Session::Instance();
+  if (!session) return;
   const BigInteger& money = session->BigTotalMoney();
-  if (money < BigInteger(kGarageHintMoney)) return;
-  if (prefs->GetInt(Global::kFirstGarage, 0) == 0) return ShowGarageGuide(true);
-  int price = prefs->GetInt(Global::kPriceIndex, 0) * kPriceStep + kGarageHintMoney;
-  if (price > kPriceCap) price = kPriceAboveCap;
-  ShowGarageTip(money >= BigInteger(price));
+  if (money < BigInteger(GaragePrice::kBase)) return;
+  const Global& global = Global::Instance();
+  if (!global.FirstGarage()) return ShowGarageGuide(true);
+  ShowGarageTip(money >= BigInteger(GaragePrice::ForPriceIndex(global.PriceIndex())));
 }
 
 void UIManager::ShowGarageGuide(bool show) {

@@ -27,11 +27,6 @@ class UIManager : public engine::Component {
   static constexpr int kCountUpSteps = 10;
   static constexpr float kCountUpStepSeconds = 0.05f;
   static constexpr float kEffSeconds = 5;
-  // Garage hint: a car costs PriceIndex * 50 + 600, and 1500 once that is above 1000.
-  static constexpr int kGarageHintMoney = 600;
-  static constexpr int kPriceStep = 50;
-  static constexpr int kPriceCap = 1000;
-  static constexpr int kPriceAboveCap = 1500;
 
   std::map<std::string, engine::Handle<engine::GameObject>> UIDic;
   engine::Handle<UIMoney> UI_Money;
@@ -55,7 +50,7 @@ class UIManager : public engine::Component {
   // The launch decision: the first screens, and straight into a run for a player who never
   // started one (except in the EU with consent given).
   void InitUI();
-  // The money display shows MainManager.BigTotalMoney.
+  // The money display shows the session's BigTotalMoney.
   void UpdateMoney();
   // The money display counts up from `min` to `max` in 10 steps, 0.05 s of game time apart.
   void UpdateMoney(const BigInteger& max, const BigInteger& min);
@@ -82,7 +77,6 @@ class UIManager : public engine::Component {
   UIRunning* RunningScreen();
   engine::Routine CountUp(engine::Handle<UIMoney> money, BigInteger max, BigInteger min, int steps);
 
-  static engine::Handle<UIManager> _instance;
 };
 
 template <class T>

@@ -1,8 +1,8 @@
 #include "game/screens/UIRunning.h"
 
-#include "game/flow/MainManager.h"
 #include "game/screens/UIManager.h"
 #include "game/session/Global.h"
+#include "game/session/Session.h"
 #include "game/widgets/UIArrow.h"
 
 REGISTER_COMPONENT(UIRunning);
@@ -22,8 +22,8 @@ void UIRunning::Start() {
   const bool firstRun = global.GameCount() <= 0;
   if (Guide) Guide->gameObject().SetActive(firstRun);
   if (firstRun) global.SetGameCount(global.GameCount() + 1);
-  const MainManager* session = MainManager::Instance();
-  if (session && session->CurUserLevel + 1 > kLastTurnTipLevel) {
+  const Session* session = Session::Instance();
+  if (session && session->GetCurUserLevel() + 1 > kLastTurnTipLevel) {
     if (turnLeftTips) turnLeftTips->gameObject().SetActive(false);
     if (turnRightTips) turnRightTips->gameObject().SetActive(false);
   }
@@ -44,9 +44,11 @@ void UIRunning::OnBtnRunning() {
 
 bool UIRunning::IsGuideShowing() const { return Guide && Guide->gameObject().ActiveSelf(); }
 
+// Leaving the run cancels everything it had scheduled (a stage change, a won level's result, the
+// continue offer after a wreck), so none of it lands on the home screen.
 void UIRunning::OnReturnBtnClick() {
   if (UIManager* ui = UIManager::Instance()) ui->CloseUIByName(UIName);
-  if (MainManager* session = MainManager::Instance()) session->RetryGame(false);
+  if (Session* session = Session::Instance()) session->LeaveRun();
 }
 
 void UIRunning::Update() {

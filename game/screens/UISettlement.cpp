@@ -1,22 +1,20 @@
 #include "game/screens/UISettlement.h"
 
-#include <random>
-
 #include "engine/core/Scene.h"
-#include "engine/prefs/Prefs.h"
+#include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
-#include "game/flow/MainManager.h"
-#include "game/flow/ResMgr.h"
-#include "game/screens/AdOffer.h"
+#include "game/session/ResMgr.h"
+#include "game/widgets/AdOffer.h"
 #include "game/screens/UILevelShow.h"
 #include "game/screens/UIMain.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIMoney.h"
 #include "game/services/HollyfenMgr.h"
-#include "game/services/HollyfenSDK.h"
-#include "game/session/Global.h"
+#include "game/services/sdk/HollyfenSDK.h"
+#include "game/session/Session.h"
 #include "game/sound/AudioManager.h"
+#include "game/widgets/AdOffer.h"
 
 REGISTER_COMPONENT(UISettlement);
 REGISTER_UI_HANDLERS(UISettlement);
@@ -27,18 +25,13 @@ void SetShown(engine::GameObject* object, bool show) {
   if (object) object->SetActive(show);
 }
 
-void Store(const char* key, int value) {
-  if (engine::Prefs* prefs = engine::Prefs::Current()) prefs->SetInt(key, value);
-}
+// One of the two success jingles, from the game's seeded random source.
+int RandomSuccessSound() { return engine::Random::Range(1, 3); }
 
-void SetColor(engine::ui::Text* text, const glm::vec4& color) {
-  if (text) text->color = color;
-}
-
-int RandomSuccessSound() {
-  static std::mt19937 rng{std::random_device{}()};
-  return std::uniform_int_distribution<int>(1, 2)(rng);
-}
+const AdPlacement kWonPlacement{HollyfenMgr::_63001, HollyfenMgr::_63002, HollyfenMgr::_63004, HollyfenMgr::_63006,
+                                HollyfenMgr::_63003, HollyfenMgr::_63005, HollyfenMgr::_63008};
+const AdPlacement kLostPlacement{HollyfenMgr::_64001, HollyfenMgr::_64002, HollyfenMgr::_64004, HollyfenMgr::_64006,
+                                 HollyfenMgr::_64003, HollyfenMgr::_64005, HollyfenMgr::_64008};
 
 }  // namespace
 
@@ -69,9 +62,10 @@ void UISettlement::Open(bool isSuccess, int64_t reward) {
   result->SetRewardMoney(reward);
 }
 
+const AdPlacement& UISettlement::Placement() const { return IsSuccess ? kWonPlacement : kLostPlacement; }
+
 void UISettlement::Awake() {
-  if (AdClaimText) AdClaimColor = AdClaimText->color;
-  if (AdX3Text) AdX3Color = AdX3Text->color;
+  adButton_ = AdButton({WatchAdBtn, AdImage, AdHight, AdGray, {AdClaimText, AdX3Text}});
   EnableWatchAd(AdOffer::RewardedAvailable());
   tTitle = transform().Find(kTitle);
   tMoney = transform().Find(kMoney);
@@ -90,38 +84,16 @@ void UISettlement::SlideTitleIn() {
   }).OnComplete([this] { ReadingTableEffect(money, 0, moneyText, kCountUpSteps); });
 }
 
+// The level number shown is the level just played, read before the session counts the win.
 void UISettlement::Start() {
-  MainManager* session = MainManager::Instance();
-  if (session) {
-    if (levelText) levelText->gameObject().SetActive(session->IsGameLevel);
-    if (levelText && session->IsGameLevel) levelText->text = std::to_string(session->CurUserLevel + 1);
-    if (IsSuccess) CountLevelWon();
+  Session* session = Session::Instance();
+  if (session && levelText) {
+    levelText->gameObject().SetActive(session->GetIsGameLevel());
+    if (session->GetIsGameLevel()) levelText->text = std::to_string(session->GetCurUserLevel() + 1);
   }
   HollyfenMgr::Click(IsSuccess ? HollyfenMgr::_00007 : HollyfenMgr::_00008);
-  CountResultShown();
+  if (session) session->ResultShown(IsSuccess);
   canWatchAd = true;
-}
-
-// A won level raises the levels won; a won bonus stage raises the bonus stages won instead.
-void UISettlement::CountLevelWon() {
-  MainManager* session = MainManager::Instance();
-  if (session->IsGameLevel) {
-    session->CurUserLevel += 1;
-    Store(Global::kCurUserLevel, session->CurUserLevel);
-  } else {
-    session->BonusStage += 1;
-    Store(Global::kBonusStage, session->BonusStage);
-  }
-}
-
-// Results shown are counted up to the tenth; the tenth primes the interstitial so the first
-// claim from it can already show one.
-void UISettlement::CountResultShown() {
-  Global& global = Global::Instance();
-  if (global.GameInCount() > kInterstitialFromResult - 1) return;
-  global.SetGameInCount(global.GameInCount() + 1);
-  MainManager* session = MainManager::Instance();
-  if (global.GameInCount() == kInterstitialFromResult && session) session->PlayLevelCount = kClaimsPerInterstitial;
 }
 
 void UISettlement::ShowResult(bool isSuccess) {
@@ -181,29 +153,17 @@ void UISettlement::Update() {
   EnableWatchAd(AdOffer::RewardedAvailable());
 }
 
-void UISettlement::EnableWatchAd(bool _enable) {
-  if (WatchAdBtn) WatchAdBtn->SetInteractable(_enable);
-  const std::vector<std::string>& sprites = _enable ? AdHight : AdGray;
-  for (size_t i = 0; i < AdImage.size() && i < sprites.size(); ++i)
-    if (AdImage[i]) AdImage[i]->sprite = sprites[i];
-  const glm::vec4 grey(kGrey, kGrey, kGrey, 1);
-  SetColor(AdClaimText.Get(), _enable ? AdClaimColor : grey);
-  SetColor(AdX3Text.Get(), _enable ? AdX3Color : grey);
-  const char* id = _enable ? AdId(HollyfenMgr::_63001, HollyfenMgr::_64001)
-                           : AdId(HollyfenMgr::_63002, HollyfenMgr::_64002);
-  HollyfenMgr::Click(id);
-  HollyfenSDK::OnRewardRequest(id, _enable);
-}
+void UISettlement::EnableWatchAd(bool _enable) { adButton_.Enable(_enable, Placement()); }
 
 // ---- Claiming ------------------------------------------------------------------------------
 
 void UISettlement::OnClaimBtnClick() {
-  MainManager* session = MainManager::Instance();
+  Session* session = Session::Instance();
   if (!session) return;
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayBtnClick();
-  session->PlayLevelCount += 1;
+  session->CountPlayedLevel();
   HollyfenMgr::Click(HollyfenMgr::_00010);
-  session->UseRandomCarName.clear();  // a trial car ends with the level
+  session->EndTrialCar();
   Pay(money);
   LeaveScreen();
   CheckInterstitial();
@@ -220,41 +180,21 @@ void UISettlement::OnAdvBtnClick() {
       if (button) button->SetInteractable(true);
     });
   }
-  const char* open = AdId(HollyfenMgr::_63004, HollyfenMgr::_64004);
-  HollyfenMgr::Click(open);
-  HollyfenSDK::OnRewardOpen(open);
-  engine::Handle<UISettlement> self(this);
-  const char* clicked = AdId(HollyfenMgr::_63007, HollyfenMgr::_64007);
-  AdOffer::PlayRewarded(
-      [self](bool success) {
-        if (self) self->AdvertFinished(success);
-      },
-      [clicked] {
-        HollyfenMgr::Click(clicked);
-        HollyfenSDK::OnRewardClick(clicked);
-      });
+  AdButton::Play(Placement(), *this, [this](CUtil::AdOutcome outcome) { AdvertFinished(outcome); });
 }
 
-// A lost level's advert counts towards the interstitial whatever its outcome; a won level's
-// only when it paid.
-void UISettlement::AdvertFinished(bool success) {
-  MainManager* session = MainManager::Instance();
-  if (!session) return;
-  if (!IsSuccess) session->PlayLevelCount += 1;
-  const char* shown = AdId(HollyfenMgr::_63006, HollyfenMgr::_64006);
-  HollyfenMgr::Click(shown);
-  HollyfenSDK::OnRewardShow(shown);
-  if (!success) {
-    const char* closed = AdId(HollyfenMgr::_63005, HollyfenMgr::_64005);
-    HollyfenMgr::Click(closed);
-    HollyfenSDK::OnRewardClose(closed);
-    return;
-  }
-  if (IsSuccess) session->PlayLevelCount += 1;
+// A lost level's advert counts towards the interstitial however its view ends (its paid view
+// and its closing both count); a won level's only when it paid.
+void UISettlement::AdvertFinished(CUtil::AdOutcome outcome) {
+  Session* session = Session::Instance();
+  if (!session || outcome == CUtil::AdOutcome::Failed) return;
+  if (!IsSuccess) session->CountPlayedLevel();
+  if (outcome != CUtil::AdOutcome::Rewarded) return;
+  if (IsSuccess) session->CountPlayedLevel();
   SetShown(ClaimBtn.Get(), false);
   canWatchAd = false;
   if (WatchAdBtn) WatchAdBtn->SetInteractable(false);
-  session->UseRandomCarName.clear();
+  session->EndTrialCar();
   ResMgr* res = ResMgr::Instance();
   engine::GameObject* effect = res ? res->LoadEffect(kRewardEffect, true) : nullptr;
   if (effect) {
@@ -266,12 +206,6 @@ void UISettlement::AdvertFinished(bool success) {
     if (shownEffect) GetScene()->Destroy(shownEffect.Get(), kEffectLifeSeconds);
     TriplePayout();
   });
-  const char* finished = AdId(HollyfenMgr::_63003, HollyfenMgr::_64003);
-  HollyfenMgr::Click(finished);
-  HollyfenSDK::OnRewardFinish(finished);
-  const char* closed = AdId(HollyfenMgr::_63008, HollyfenMgr::_64008);
-  HollyfenMgr::Click(closed);
-  HollyfenSDK::OnRewardClose(closed);
 }
 
 // The product wraps in 64 bits as the reward type does; no interstitial follows an advert.
@@ -281,11 +215,9 @@ void UISettlement::TriplePayout() {
 }
 
 void UISettlement::Pay(int64_t amount) {
-  MainManager* session = MainManager::Instance();
+  Session* session = Session::Instance();
   if (!session) return;
-  const BigInteger old = session->BigTotalMoney();
-  session->SetBigTotalMoney(old + amount);
-  if (UIManager* ui = UIManager::Instance()) ui->UpdateMoney(session->BigTotalMoney(), old);
+  session->AddMoney(amount);
   AudioManager* audio = AudioManager::Instance();
   if (!audio) return;
   audio->PlayGetUIMoney();
@@ -299,7 +231,7 @@ void UISettlement::Pay(int64_t amount) {
 // are part of the game; until then there is no such screen to open.
 void UISettlement::LeaveScreen() {
   UIManager* ui = UIManager::Instance();
-  MainManager* session = MainManager::Instance();
+  Session* session = Session::Instance();
   if (!ui || !session) return;
   ui->CloseUIByName(UIName);
   ui->LoadUIByName(UIMain::UIName);
@@ -310,14 +242,12 @@ void UISettlement::LeaveScreen() {
 }
 
 void UISettlement::CheckInterstitial() {
-  MainManager* session = MainManager::Instance();
-  if (!session || Global::Instance().GameInCount() < kInterstitialFromResult ||
-      session->PlayLevelCount < kClaimsPerInterstitial)
-    return;
+  Session* session = Session::Instance();
+  if (!session || !session->IsInterstitialDue()) return;
   HollyfenMgr::Click(HollyfenMgr::_66001);
   HollyfenSDK::OnInterstitialRequest(HollyfenMgr::_66001, false);
   if (!AdOffer::InterstitialAvailable()) return;
-  session->PlayLevelCount = 0;
+  session->InterstitialShown();
   HollyfenMgr::Click(HollyfenMgr::_66002);
   HollyfenSDK::OnInterstitialRequest(HollyfenMgr::_66002, true);
   AdOffer::PlayInterstitial([](bool success) {

@@ -2,9 +2,8 @@
 // The screen "UISettlement", the level result: a win or a lose header, the level number and the
 // level's reward counting up from 0; then a plain claim that pays the reward once and a rewarded
 // advert that pays it three times. Claiming returns to the home screen with the next level set
-// up after a win, or the same level rebuilt after a loss. The screen also counts the levels and
-// bonus stages won, counts the results towards the interstitial advert shown every few claims,
-// and reports its analytics events.
+// up after a win, or the same level rebuilt after a loss. The session counts the levels and bonus
+// stages won and decides when an interstitial advert is due; the screen reports its events.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +15,8 @@
 #include "engine/ui/Handlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/services/ads/AdOutcome.h"
+#include "game/widgets/AdButton.h"
 
 class UISettlement : public engine::Component {
  public:
@@ -33,10 +34,6 @@ class UISettlement : public engine::Component {
   static constexpr float kEffectLifeSeconds = 0.2f;
   static constexpr float kLuckDrawDelaySeconds = 0.5f;
   static constexpr int kAdvertPayoutFactor = 3;
-  // Interstitials: only from the tenth result on, and only after this many counted claims.
-  static constexpr int kInterstitialFromResult = 10;
-  static constexpr int kClaimsPerInterstitial = 3;
-  static constexpr float kGrey = 0.5f;
 
   engine::Handle<engine::GameObject> GameComplete;
   engine::Handle<engine::GameObject> GameLose;
@@ -49,8 +46,6 @@ class UISettlement : public engine::Component {
   std::vector<std::string> AdGray;                         // and without
   engine::Handle<engine::ui::Text> AdClaimText;
   engine::Handle<engine::ui::Text> AdX3Text;
-  glm::vec4 AdClaimColor{1};
-  glm::vec4 AdX3Color{1};
   engine::Handle<engine::Transform> tTitle;
   engine::Handle<engine::Transform> tMoney;
   bool IsSuccess = false;
@@ -84,16 +79,15 @@ class UISettlement : public engine::Component {
   engine::Routine CountUp(int64_t max, int64_t min, engine::Handle<engine::ui::Text> text, int changeSpeed);
   void SlideTitleIn();
   void ShowClaimButtons(bool show);
-  void CountLevelWon();
-  void CountResultShown();
-  void AdvertFinished(bool success);
+  void AdvertFinished(CUtil::AdOutcome outcome);
   void TriplePayout();
   // Adds `amount` to the bank, counts the money display up to it and plays the coin sounds.
   void Pay(int64_t amount);
   void LeaveScreen();
   void CheckInterstitial();
-  // The report ids of the advert placement this result uses (won or lost).
-  const char* AdId(const char* won, const char* lost) const { return IsSuccess ? won : lost; }
+  // The advert placement this result uses (won or lost).
+  const AdPlacement& Placement() const;
 
   engine::TweenHandle pulse_;
+  AdButton adButton_;
 };

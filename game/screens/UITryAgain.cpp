@@ -2,14 +2,15 @@
 
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
-#include "game/flow/MainManager.h"
-#include "game/screens/AdOffer.h"
+#include "game/widgets/AdOffer.h"
 #include "game/screens/UILevelShow.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UISettlement.h"
 #include "game/services/HollyfenMgr.h"
-#include "game/services/HollyfenSDK.h"
+#include "game/services/sdk/HollyfenSDK.h"
+#include "game/session/Session.h"
 #include "game/sound/AudioManager.h"
+#include "game/widgets/AdOffer.h"
 
 REGISTER_COMPONENT(UITryAgain);
 REGISTER_UI_HANDLERS(UITryAgain);
@@ -25,16 +26,15 @@ void PlayBtnClick() {
 }
 
 void ClearLentCar() {
-  if (MainManager* session = MainManager::Instance()) session->UseRandomCarName.clear();
+  if (Session* session = Session::Instance()) session->EndTrialCar();
 }
 
 void CloseScreen(const char* name) {
   if (UIManager* ui = UIManager::Instance()) ui->CloseUIByName(name);
 }
 
-void SetColor(engine::ui::Text* text, const glm::vec4& color) {
-  if (text) text->color = color;
-}
+const AdPlacement kPlacement{HollyfenMgr::_62001, HollyfenMgr::_62002, HollyfenMgr::_62004, HollyfenMgr::_62006,
+                             HollyfenMgr::_62003, HollyfenMgr::_62005, HollyfenMgr::_62008};
 
 }  // namespace
 
@@ -55,8 +55,7 @@ void UITryAgain::DeclareFields(engine::Fields<UITryAgain>& f) {
 // ---- Opening and the frame -----------------------------------------------------------------
 
 void UITryAgain::Awake() {
-  if (AdTryText) AdTryColor = AdTryText->color;
-  if (AdContinueText) AdContinueColor = AdContinueText->color;
+  adButton_ = AdButton({WatchAdBtn, AdImage, AdHight, AdGray, {AdTryText, AdContinueText}});
   EnableWatchAd(AdOffer::RewardedAvailable());
 }
 
@@ -89,24 +88,14 @@ void UITryAgain::SetAdButtonShown(bool show) {
   if (WatchAdBtn) WatchAdBtn->gameObject().SetActive(show);
 }
 
-void UITryAgain::EnableWatchAd(bool _enable) {
-  if (WatchAdBtn) WatchAdBtn->SetInteractable(_enable);
-  const std::vector<std::string>& sprites = _enable ? AdHight : AdGray;
-  for (size_t i = 0; i < AdImage.size() && i < sprites.size(); ++i)
-    if (AdImage[i]) AdImage[i]->sprite = sprites[i];
-  const glm::vec4 grey(kGrey, kGrey, kGrey, 1);
-  SetColor(AdTryText.Get(), _enable ? AdTryColor : grey);
-  SetColor(AdContinueText.Get(), _enable ? AdContinueColor : grey);
-  const char* id = _enable ? HollyfenMgr::_62001 : HollyfenMgr::_62002;
-  HollyfenMgr::Click(id);
-  HollyfenSDK::OnRewardRequest(id, _enable);
-}
+void UITryAgain::EnableWatchAd(bool _enable) { adButton_.Enable(_enable, kPlacement); }
 
 // ---- Progress and countdown ----------------------------------------------------------------
 
 void UITryAgain::SetLevelProcess(int processNum, int allNum) {
   if (LevelProcessText) LevelProcessText->text = std::to_string(processNum) + "/" + std::to_string(allNum);
-  const float to = static_cast<float>(processNum) / static_cast<float>(allNum);
+  // A stage without zombies shows an empty bar rather than dividing by zero.
+  const float to = allNum > 0 ? static_cast<float>(processNum) / static_cast<float>(allNum) : 0.0f;
   engine::Handle<engine::ui::Image> bar = LevelProcess;
   engine::Tween::Value(*this, 0, to, kProgressFillSeconds, [bar](float value) {
     if (bar) bar->fillAmount = value;
@@ -134,7 +123,7 @@ engine::Routine UITryAgain::CountDownRoutine(int time) {
 // The garage camera is switched off here too once the garage is part of the game.
 void UITryAgain::TimeOut() {
   SetAdButtonShown(false);
-  if (MainManager* session = MainManager::Instance()) session->HideUIStage();
+  if (Session* session = Session::Instance()) session->HideUIStage();
   OpenLossResult();
   PlayTryAgain(false);
   ClearLentCar();
@@ -143,7 +132,7 @@ void UITryAgain::TimeOut() {
 void UITryAgain::OpenLossResult() {
   CloseScreen(UIName);
   CloseScreen(UILevelShow::UIName);
-  if (const MainManager* session = MainManager::Instance()) UISettlement::Open(false, session->MoneyFailed);
+  if (const Session* session = Session::Instance()) UISettlement::Open(false, session->GetMoneyFailed());
 }
 
 // ---- The player's choices ------------------------------------------------------------------
@@ -151,42 +140,24 @@ void UITryAgain::OpenLossResult() {
 void UITryAgain::OnWatchAdvBtn() {
   PlayBtnClick();
   HollyfenMgr::Click(HollyfenMgr::_00011);
-  if (const MainManager* session = MainManager::Instance())
-    HollyfenMgr::ClickRecordString(HollyfenMgr::_62004,
-                                   std::to_string(session->CurUserLevel + 1) + "-" + std::to_string(session->GameStage));
-  HollyfenSDK::OnRewardOpen(HollyfenMgr::_62004);
-  engine::Handle<UITryAgain> self(this);
-  AdOffer::PlayRewarded(
-      [self](bool success) {
-        if (self) self->AdvertFinished(success);
-      },
-      [] {
-        HollyfenMgr::Click(HollyfenMgr::_62007);
-        HollyfenSDK::OnRewardClick(HollyfenMgr::_62007);
-      });
+  // This placement's open carries the level and the stage ("3-2").
+  const Session* session = Session::Instance();
+  const std::string where =
+      session ? std::to_string(session->GetCurUserLevel() + 1) + "-" + std::to_string(session->GetGameStage()) : "";
+  AdButton::Play(kPlacement, *this, [this](CUtil::AdOutcome outcome) { AdvertFinished(outcome); }, where);
 }
 
-// A failed advert leaves the offer open and the countdown running.
-void UITryAgain::AdvertFinished(bool success) {
-  HollyfenMgr::Click(HollyfenMgr::_62006);
-  HollyfenSDK::OnRewardShow(HollyfenMgr::_62006);
-  if (!success) {
-    HollyfenMgr::Click(HollyfenMgr::_62005);
-    HollyfenSDK::OnRewardClose(HollyfenMgr::_62005);
-    return;
-  }
+// An advert that closes without paying, or fails, leaves the offer open and the countdown running.
+void UITryAgain::AdvertFinished(CUtil::AdOutcome outcome) {
+  if (outcome != CUtil::AdOutcome::Rewarded) return;
   StartAdTime = false;
   Continue();
-  HollyfenMgr::Click(HollyfenMgr::_62003);
-  HollyfenSDK::OnRewardFinish(HollyfenMgr::_62003);
-  HollyfenMgr::Click(HollyfenMgr::_62008);
-  HollyfenSDK::OnRewardClose(HollyfenMgr::_62008);
 }
 
 void UITryAgain::Continue() {
   CloseScreen(UIName);
   PlayTryAgain(false);
-  if (MainManager* session = MainManager::Instance()) session->ContinueGame();
+  if (Session* session = Session::Instance()) session->ContinueGame();
 }
 
 void UITryAgain::SetCostMoney(int64_t money) {
@@ -195,11 +166,10 @@ void UITryAgain::SetCostMoney(int64_t money) {
 }
 
 void UITryAgain::OnCostMoneyBtnClick() {
-  MainManager* session = MainManager::Instance();
+  Session* session = Session::Instance();
   if (!session || session->BigTotalMoney() - costMoney < 0) return;
   Continue();
-  session->SetBigTotalMoney(session->BigTotalMoney() - costMoney);
-  if (UIManager* ui = UIManager::Instance()) ui->UpdateMoney();
+  session->SpendMoney(costMoney);
 }
 
 // The garage camera is switched off here too once the garage is part of the game.
@@ -216,6 +186,6 @@ void UITryAgain::OnNoThanksBtnClick() {
 void UITryAgain::OnReturnBtnClick() {
   CloseScreen(UIName);
   ClearLentCar();
-  if (MainManager* session = MainManager::Instance()) session->RetryGame(false);
+  if (Session* session = Session::Instance()) session->RetryGame(false);
   PlayTryAgain(false);
 }

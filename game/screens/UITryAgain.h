@@ -14,6 +14,7 @@
 #include "engine/ui/Handlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/widgets/AdButton.h"
 
 class UITryAgain : public engine::Component {
  public:
@@ -21,7 +22,6 @@ class UITryAgain : public engine::Component {
   static constexpr int kCountDownSeconds = 10;
   static constexpr float kProgressFillSeconds = 1;
   static constexpr float kNoThanksDelaySeconds = 2;  // after the progress bar has filled
-  static constexpr float kGrey = 0.5f;
 
   engine::Handle<engine::ui::Text> costMoneyText;
   engine::Handle<engine::GameObject> noThanksObj;
@@ -34,8 +34,6 @@ class UITryAgain : public engine::Component {
   std::vector<std::string> AdGray;                         // and without
   engine::Handle<engine::ui::Text> AdTryText;
   engine::Handle<engine::ui::Text> AdContinueText;
-  glm::vec4 AdTryColor{1};
-  glm::vec4 AdContinueColor{1};
   bool isNoThanksBtnClick = false;
   int64_t costMoney = 0;
   float ADTime = 0;
@@ -69,10 +67,11 @@ class UITryAgain : public engine::Component {
  private:
   engine::Routine CountDownRoutine(int time);
   void TimeOut();
-  void AdvertFinished(bool success);
+  void AdvertFinished(CUtil::AdOutcome outcome);
   // The stage goes on with a new car.
   void Continue();
   // The offer gives way to the result screen of a lost level.
   void OpenLossResult();
   void SetAdButtonShown(bool show);
+  AdButton adButton_;
 };

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
-#include "game/services/AD.h"
-#include "game/services/HollyfenSDK.h"
+#include "game/services/ads/AD.h"
+#include "game/services/sdk/HollyfenSDK.h"
 #include "game/session/Global.h"
 
 REGISTER_COMPONENT(HollyfenMgr);
@@ -44,6 +44,21 @@ void HollyfenMgr::PlayAd(std::function<void(bool)> isSucceed, std::function<void
                    if (isSucceed) isSucceed(true);
                  },
                  [](const std::string& error) { AdDebugLine("---------------- Reward AD err = " + error); });
+}
+
+void HollyfenMgr::PlayRewardedAd(std::function<void(CUtil::AdOutcome)> onOutcome) {
+  CUtil::AD* ad = CUtil::AD::Instance();
+  if (!ad) return;
+  using CUtil::AdOutcome;
+  auto tell = [onOutcome](AdOutcome outcome) {
+    if (onOutcome) onOutcome(outcome);
+  };
+  ad->PlayReward([tell] { tell(AdOutcome::Shown); }, [tell] { tell(AdOutcome::Closed); },
+                 [tell] { tell(AdOutcome::Rewarded); },
+                 [tell](const std::string& error) {
+                   AdDebugLine("---------------- Reward AD err = " + error);
+                   tell(AdOutcome::Failed);
+                 });
 }
 
 void HollyfenMgr::PlayIntersitialAd(std::function<void(bool)> isSucceed) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/services/ads/AdOutcome.h"
 
 class HollyfenMgr : public engine::Component {
  public:
@@ -131,6 +132,10 @@ class HollyfenMgr : public engine::Component {
   static bool IsRewardAdReady();
   static bool IsIntersitialAdReady();
   static void PlayAd(std::function<void(bool)> isSucceed, std::function<void()> ClickAD);
+  // The same rewarded advert, its result told apart: shown (it started), rewarded (it paid),
+  // closed (it went, 0.2 s after a reward or when the player left early), failed (it could not
+  // play). PlayAd's one flag is true for rewarded and false for closed.
+  static void PlayRewardedAd(std::function<void(CUtil::AdOutcome)> onOutcome);
   static void PlayIntersitialAd(std::function<void(bool)> isSucceed);
 
   // LogClick(name), then the SDK event that some ids also stand for (the main page, the

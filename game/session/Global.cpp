@@ -44,6 +44,14 @@ int Global::GameFirst() const { return Store().GetInt(kGameFirst, 0); }
 void Global::SetGameFirst(int value) { Store().SetInt(kGameFirst, value); }
 int Global::GameInCount() const { return Store().GetInt(kGameInCount, 0); }
 void Global::SetGameInCount(int count) { Store().SetInt(kGameInCount, count); }
+int Global::CurUserLevel() const { return Store().GetInt(kCurUserLevel, 0); }
+void Global::SetCurUserLevel(int level) { Store().SetInt(kCurUserLevel, level); }
+int Global::BonusStage() const { return Store().GetInt(kBonusStage, 0); }
+void Global::SetBonusStage(int stage) { Store().SetInt(kBonusStage, stage); }
+int Global::PriceIndex() const { return Store().GetInt(kPriceIndex, 0); }
+void Global::SetPriceIndex(int index) { Store().SetInt(kPriceIndex, index); }
+bool Global::FirstGarage() const { return Store().GetInt(kFirstGarage, 0) != 0; }
+void Global::SetFirstGarage(bool opened) { SetFlag(kFirstGarage, opened); }
 
 BigInteger Global::TotalMoney() const {
   const std::string fallback = engine::Application::IsDevelopmentBuild() ? "99999" : "0";

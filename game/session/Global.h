@@ -59,6 +59,16 @@ class Global {
   void SetGameFirst(int value);
   int GameInCount() const;
   void SetGameInCount(int count);
+  // Levels won ("CurUserLevel") and bonus stages won ("BonusStage"), 0 when none is stored.
+  int CurUserLevel() const;
+  void SetCurUserLevel(int level);
+  int BonusStage() const;
+  void SetBonusStage(int stage);
+  // Random car unlocks bought ("PriceIndex"), and whether the garage was ever opened.
+  int PriceIndex() const;
+  void SetPriceIndex(int index);
+  bool FirstGarage() const;
+  void SetFirstGarage(bool opened);
 
   // "99999" when the store has none in a development build, "0" otherwise.
   BigInteger TotalMoney() const;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/core/SceneSingleton.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
@@ -34,15 +35,7 @@ const char* Draw(const char* const (&names)[N]) {
 
 }  // namespace
 
-engine::Handle<AudioManager> AudioManager::_instance;
-
-AudioManager* AudioManager::Instance() {
-  if (AudioManager* found = _instance.Get()) return found;
-  engine::Scene* scene = engine::Engine::ActiveScene();
-  if (!scene) return nullptr;
-  _instance = scene->FindObjectOfType<AudioManager>(true);
-  return _instance.Get();
-}
+AudioManager* AudioManager::Instance() { return engine::SceneSingleton<AudioManager>::Get("AudioManager"); }
 
 void AudioManager::Awake() { OpenAudio(Global::Instance().IsSoundOn()); }
 

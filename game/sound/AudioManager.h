@@ -92,5 +92,4 @@ class AudioManager : public engine::Component {
   // The player registered for `name` in `players`; a new one, not playing, on first use.
   engine::AudioSource& PlayerFor(Players& players, const std::string& name);
   static void StopIfPlaying(const Players& players, const std::string& name);
-  static engine::Handle<AudioManager> _instance;
 };

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/screens/UIManager.h"
+#include "game/session/Session.h"
 #include "game/vehicle/CarEngine.h"
 #include "game/vehicle/InputManager.h"
 
@@ -23,6 +23,6 @@ void CarUserControl::OnDrift(float _drift) {
   if (!car) return;
   car->Rotate(_drift);
   if (std::abs(_drift) <= kTouchThreshold) return;
-  if (UIManager* ui = UIManager::Instance()) ui->HideGuide();
+  if (Session* session = Session::Instance()) session->HideSteeringGuide();
   car->SetCanDrive(true);
 }

@@ -1,5 +1,6 @@
 #include "game/vehicle/InputManager.h"
 
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -7,15 +8,7 @@
 
 REGISTER_COMPONENT(InputManager);
 
-engine::Handle<InputManager> InputManager::_instance;
-
-InputManager* InputManager::Instance() {
-  if (InputManager* found = _instance.Get()) return found;
-  engine::Scene* scene = engine::Engine::ActiveScene();
-  if (!scene) return nullptr;
-  _instance = scene->FindObjectOfType<InputManager>(true);
-  return _instance.Get();
-}
+InputManager* InputManager::Instance() { return engine::SceneSingleton<InputManager>::Get("InputManager"); }
 
 bool InputManager::CheackUI() const { return engine::ui::EventSystem::PressOrReleaseOverControl(*GetScene()); }
 

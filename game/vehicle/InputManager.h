@@ -36,5 +36,4 @@ class InputManager : public engine::Component {
 
  private:
   bool canDrift = false;
-  static engine::Handle<InputManager> _instance;
 };

@@ -2,9 +2,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
-#include "game/flow/MainManager.h"
-#include "game/flow/ResMgr.h"
-#include "game/services/VibrateHD.h"
+#include "game/session/ResMgr.h"
+#include "game/session/Session.h"
+#include "game/services/haptics/VibrateHD.h"
 #include "game/sound/AudioManager.h"
 
 REGISTER_COMPONENT(Wall);
@@ -18,9 +18,9 @@ constexpr const char* kChasisChild = "Chasis";
 void Wall::OnTriggerEnter(engine::Collider& other) {
   engine::GameObject& hit = other.gameObject();
   if (!hit.CompareTag(kCarTag) && !hit.CompareTag(kWheelTag)) return;
-  MainManager* session = MainManager::Instance();
+  Session* session = Session::Instance();
   if (!session) return;
-  if (session->IsStopGame) {
+  if (session->GetIsStopGame()) {
     session->StopGame();
     return;
   }

@@ -9,12 +9,12 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "game/services/AD.h"
-#include "game/services/CConfig.h"
-#include "game/services/HollyfenSDK.h"
-#include "game/services/LocalAdAdvert.h"
-#include "game/services/LocalAdSdk.h"
-#include "game/services/LocalAdSettings.h"
+#include "game/services/ads/AD.h"
+#include "game/services/sdk/CConfig.h"
+#include "game/services/sdk/HollyfenSDK.h"
+#include "game/services/ads/LocalAdAdvert.h"
+#include "game/services/ads/LocalAdSdk.h"
+#include "game/services/ads/LocalAdSettings.h"
 #include "tests/support/Harness.h"
 
 namespace ads_test {

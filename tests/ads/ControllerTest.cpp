@@ -3,7 +3,7 @@
 // reaches, and the once-a-second interstitial requests.
 #include <algorithm>
 
-#include "game/services/ADMediationIronsource.h"
+#include "game/services/ads/ADMediationIronsource.h"
 #include "game/services/HollyfenMgr.h"
 #include "tests/ads/AdsFixture.h"
 

@@ -255,8 +255,11 @@ TEST_F(GameAdvertsTest, TheContinueAdvertResumesTheSameStageWithTheSameZombies) 
                    "logAdvOpen 62004 Reborn Click reward", "logClick 62006 AD Show",
                    "logAdvContentShow 62006 AD Show reward", "logClick 62003 Reborn Finsh",
                    "logAdvRewarded 62003 Reborn Finsh", "logClick 62008 AD Close",
-                   "logAdvClose 62008 AD Close reward"}))
-      << "the offer is gone before the close's false arrives";
+                   "logAdvClose 62008 AD Close reward", "logClick 62006 AD Show",
+                   "logAdvContentShow 62006 AD Show reward", "logClick 62005 Home To Close",
+                   "logAdvClose 62005 Home To Close reward"}))
+      << "the advert's closing 0.2 s after the reward is reported although the offer has gone, as on the "
+         "result screen";
 }
 
 }  // namespace

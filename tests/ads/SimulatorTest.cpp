@@ -8,7 +8,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/ui/Text.h"
 #include "game/services/HollyfenMgr.h"
-#include "game/services/LocalSdkSink.h"
+#include "game/services/sdk/LocalSdkSink.h"
 #include "tests/ads/AdsFixture.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "game/enemies/Zombie.h"
 #include "game/flow/MainManager.h"
 #include "game/flow/Money.h"
-#include "game/services/VibrateHD.h"
-#include "game/services/Vibrator.h"
+#include "game/services/haptics/VibrateHD.h"
+#include "game/services/haptics/Vibrator.h"
 #include "game/sound/AudioManager.h"
 #include "tests/support/Harness.h"
 

@@ -16,8 +16,8 @@
 #include "game/enemies/Zombie.h"
 #include "game/session/Global.h"
 #include "game/flow/MainManager.h"
-#include "game/services/HollyfenSDK.h"
-#include "game/services/LocalSdkSink.h"
+#include "game/services/sdk/HollyfenSDK.h"
+#include "game/services/sdk/LocalSdkSink.h"
 #include "tests/support/Harness.h"
 
 namespace flow_test {

@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "game/catalog/ContentNames.h"
 #include "game/flow/Money.h"
-#include "game/flow/ResMgr.h"
+#include "game/session/ResMgr.h"
 #include "game/session/Global.h"
 #include "tests/flow/FlowFixture.h"
 

@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "game/catalog/ContentNames.h"
 #include "game/session/Global.h"
+#include "game/vehicle/CarEngine.h"
 #include "tests/flow/FlowFixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/catalog/ContentNames.h"
-#include "game/flow/ResMgr.h"
+#include "game/session/ResMgr.h"
 #include "game/flow/SplashScene.h"
 #include "tests/flow/FlowFixture.h"
 

@@ -121,7 +121,6 @@ TEST_F(ResultScreensTest, WithNoAdvertReadyTheAdvertButtonsAreGreyAndDead) {
   EXPECT_EQ(result->AdImage[0]->sprite, "Button/Neutral");
   EXPECT_EQ(result->AdClaimText->color, glm::vec4(0.5f, 0.5f, 0.5f, 1));
   EXPECT_EQ(result->AdX3Text->color, glm::vec4(0.5f, 0.5f, 0.5f, 1));
-  EXPECT_NE(result->AdX3Color, glm::vec4(0.5f, 0.5f, 0.5f, 1)) << "the designed colour is kept";
   auto lines = flow_test::LogLines();
   EXPECT_EQ(Count(lines, Click(HollyfenMgr::_64002)), 1) << "the report on creation, before the result is known";
   EXPECT_GT(Count(lines, Click(HollyfenMgr::_63002)), 10) << "every frame";

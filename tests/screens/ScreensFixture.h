@@ -17,7 +17,7 @@
 #include "game/screens/UIManager.h"
 #include "game/screens/UIMoney.h"
 #include "game/screens/UIRunning.h"
-#include "game/services/SdkSettings.h"
+#include "game/services/sdk/SdkSettings.h"
 #include "game/session/Global.h"
 #include "game/vehicle/CarEngine.h"
 #include "game/vehicle/InputManager.h"

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/services/AnalyticsLogSummary.h"
+#include "game/services/sdk/AnalyticsLogSummary.h"
 #include "game/services/HollyfenMgr.h"
-#include "game/services/HollyfenSDK.h"
+#include "game/services/sdk/HollyfenSDK.h"
 #include "tests/services/ServicesTestSupport.h"
 
 namespace {

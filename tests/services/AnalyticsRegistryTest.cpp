@@ -3,7 +3,7 @@
 #include <regex>
 
 #include "engine/platform/Application.h"
-#include "game/services/_Analytics.h"
+#include "game/services/analytics/_Analytics.h"
 #include "game/session/Global.h"
 #include "tests/services/ServicesTestSupport.h"
 

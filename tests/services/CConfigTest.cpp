@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/resources/Resources.h"
-#include "game/services/CConfig.h"
+#include "game/services/sdk/CConfig.h"
 #include "tests/services/ServicesTestSupport.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include "engine/core/Time.h"
-#include "game/services/VibrateHD.h"
-#include "game/services/Vibrator.h"
-#include "game/services/_Vibrate.h"
+#include "game/services/haptics/VibrateHD.h"
+#include "game/services/haptics/Vibrator.h"
+#include "game/services/haptics/_Vibrate.h"
 #include "game/session/Global.h"
 #include "tests/services/ServicesTestSupport.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "game/services/HollyfenMgr.h"
-#include "game/services/HollyfenSDK.h"
+#include "game/services/sdk/HollyfenSDK.h"
 #include "game/session/Global.h"
 #include "tests/services/ServicesTestSupport.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/platform/Application.h"
-#include "game/services/HollyfenSDK.h"
-#include "game/services/HollyfenVantleSDKCore.h"
+#include "game/services/sdk/HollyfenSDK.h"
+#include "game/services/sdk/HollyfenVantleSDKCore.h"
 #include "tests/services/ServicesTestSupport.h"
 #include "tests/support/LogCapture.h"
 

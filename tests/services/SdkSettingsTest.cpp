@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "engine/platform/Application.h"
-#include "game/services/HollyfenSDK.h"
-#include "game/services/SdkSettings.h"
+#include "game/services/sdk/HollyfenSDK.h"
+#include "game/services/sdk/SdkSettings.h"
 #include "tests/services/ServicesTestSupport.h"
 
 namespace {

@@ -10,11 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/services/CConfig.h"
-#include "game/services/HollyfenSDK.h"
-#include "game/services/LocalSdkSink.h"
-#include "game/services/VibrateHD.h"
-#include "game/services/Vibrator.h"
+#include "game/services/sdk/CConfig.h"
+#include "game/services/sdk/HollyfenSDK.h"
+#include "game/services/sdk/LocalSdkSink.h"
+#include "game/services/haptics/VibrateHD.h"
+#include "game/services/haptics/Vibrator.h"
 #include "tests/support/Harness.h"
 
 namespace services_test {

@@ -7,8 +7,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/catalog/ContentNames.h"
 #include "game/flow/MainManager.h"
-#include "game/services/VibrateHD.h"
-#include "game/services/Vibrator.h"
+#include "game/services/haptics/VibrateHD.h"
+#include "game/services/haptics/Vibrator.h"
 #include "game/vehicle/Wall.h"
 #include "tests/vehicle/DriveFixture.h"
 

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "game/services/AnalyticsLogSummary.h"
-#include "game/services/LocalSdkSink.h"
+#include "game/services/sdk/AnalyticsLogSummary.h"
+#include "game/services/sdk/LocalSdkSink.h"
 
 namespace {
 int Usage() {

@@ -1,0 +1,13 @@
+#pragma once
+// Sends events to the SDK's Flurry forward, with the parameters as text.
+#include "game/services/analytics/_AnalyticsBase.h"
+
+namespace CUtil {
+
+class FlurryAnalytics : public _AnalyticsBase {
+ public:
+  void init(bool concent) override;
+  void logEvent(const std::string& eventId, const Hashtable& paramters) override;
+};
+
+}  // namespace CUtil

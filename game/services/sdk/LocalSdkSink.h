@@ -1,0 +1,26 @@
+#pragma once
+// The local stand-in for the publisher's SDK. Every call is appended to the analytics log, one
+// JSON object per line in the user data folder: the call's JSON form (SdkCall.h) after a
+// "time" member (UTC), and for the questions a "result" member with the answer given. Answers
+// come from SdkSettings; the personalised-advert answer set by the game is stored there.
+// tools/analyticsviewer summarises the log.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "game/services/sdk/SdkSink.h"
+
+class LocalSdkSink : public SdkSink {
+ public:
+  static constexpr const char* kLogFileName = "analytics.jsonl";
+
+  void Send(const SdkCall& call) override;
+  bool AskFlag(const SdkCall& call) override;
+  std::optional<std::string> AskText(const SdkCall& call) override;
+
+  // The running game's log: kLogFileName in the user data folder (empty without one).
+  static std::filesystem::path LogPath();
+
+ private:
+  static void Append(const SdkCall& call, const nlohmann::ordered_json& result);
+};

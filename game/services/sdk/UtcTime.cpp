@@ -1,0 +1,12 @@
+#include "game/services/sdk/UtcTime.h"
+
+#include <ctime>
+
+std::string UtcTime::NowText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The session's face: what screens, enemies, the car, props, the garage and the settings may
+// read of the running session and ask of it. The session controller (game/flow's MainManager)
+// implements it and hands this face its look-up at start-up; everything below game/flow reaches
+// the session only through here, so the game's folders depend one way.
+//
+// The rules of a session have their one owner behind this face: progression through levels and
+// bonus stages, the interstitial cadence, the end of a trial car, the money of the bank.
+#include <cstdint>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "game/session/BigInteger.h"
+#include "game/session/ZombieType.h"
+
+class Zombie;
+
+class Session {
+ public:
+  using Finder = Session* (*)();
+
+  // The session of the active scene, or null when it has none (the look-up logs that once).
+  static Session* Instance();
+  // The implementation's look-up, set once when the program starts.
+  static void SetFinder(Finder finder);
+
+  // ---- What the screens show ----------------------------------------------------------------
+  virtual const BigInteger& BigTotalMoney() const = 0;
+  virtual int GetCurUserLevel() const = 0;  // levels won so far (the level shown is this + 1)
+  virtual int GetGameStage() const = 0;     // the active stage, from 1
+  virtual int GetMaxStage() const = 0;      // stages of the current level
+  virtual bool GetIsGameLevel() const = 0;  // false while a bonus stage is played
+  virtual bool GetIsStopGame() const = 0;   // a stage has ended or the car is wrecked
+  virtual int64_t GetMoneyFailed() const = 0;  // the current level's loss reward
+  virtual engine::GameObject* GetGameCar() const = 0;
+
+  // ---- The run ----------------------------------------------------------------------------
+  virtual void StartGame() = 0;
+  virtual void StopGame() = 0;
+  virtual void ContinueGame() = 0;
+  virtual void RetryGame(bool retryStage) = 0;
+  virtual void NextLevel() = 0;
+  // Leaves a run for the home screen (the run HUD's back button): everything the run had
+  // scheduled is cancelled, then the level is built again from its first stage.
+  virtual void LeaveRun() = 0;
+  virtual void HideUIStage() = 0;
+  // The car is wrecked: it bursts into pieces (`ExplodeCar`), then the run ends (`OverGame`).
+  virtual void ExplodeCar() = 0;
+  virtual void OverGame() = 0;
+
+  // ---- Kills and rewards --------------------------------------------------------------------
+  virtual void DestroyZombie(Zombie* zombie, bool createClown) = 0;
+  virtual void CountClownKill() = 0;
+  virtual void CreateMoney(const glm::vec3& pos, int64_t money, ZombieType type) = 0;
+  virtual void CreateZombieClown(const glm::vec3& pos) = 0;
+  virtual void AddZombieDieEff(engine::GameObject* eff) = 0;
+
+  // ---- The bank -----------------------------------------------------------------------------
+  // Pays `amount` into the bank; the money display counts up from the old total.
+  virtual void AddMoney(int64_t amount) = 0;
+  // Takes `amount` from the bank when it holds that much; false (and nothing taken) otherwise.
+  virtual bool SpendMoney(int64_t amount) = 0;
+
+  // ---- Results and adverts ------------------------------------------------------------------
+  // A result screen was shown: a win moves the progression on (a level, or a bonus stage), and
+  // every result counts toward the first interstitial.
+  virtual void ResultShown(bool isSuccess) = 0;
+  // One more level played toward the next interstitial (a claim, or a result advert).
+  virtual void CountPlayedLevel() = 0;
+  // Whether an interstitial is due after this claim; `InterstitialShown` starts the count again.
+  virtual bool IsInterstitialDue() const = 0;
+  virtual void InterstitialShown() = 0;
+  // A car lent for one level goes back: at the end of that level, or when the offer is left.
+  virtual void EndTrialCar() = 0;
+
+  // ---- The run HUD, for the world's objects -----------------------------------------------------
+  // An off-screen marker for `target` (a crowd or a clown) in direction `dir` with a count.
+  virtual void ShowTargetArrow(engine::GameObject& target, glm::vec2 dir, int num) = 0;
+  virtual void HideTargetArrow(const engine::GameObject& target) = 0;
+  // The player has steered: the first run's guide goes.
+  virtual void HideSteeringGuide() = 0;
+
+ protected:
+  ~Session() = default;
+};
