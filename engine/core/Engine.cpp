@@ -54,7 +54,7 @@ std::shared_ptr<SceneLoadOperation> Engine::LoadSceneAsync(int index) {
     Log::Error("scene index out of range: " + std::to_string(index));
     return nullptr;
   }
-  asyncLoad_ = std::make_shared<SceneLoadOperation>(sceneNames_[static_cast<size_t>(index)], preparer_);
+  asyncLoad_ = std::make_shared<SceneLoadOperation>(sceneNames_[static_cast<size_t>(index)], preparer_, backgroundThreads_);
   return asyncLoad_;
 }
 

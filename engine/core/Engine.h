@@ -37,6 +37,9 @@ class Engine {
   const std::vector<std::string>& SceneList() const { return sceneNames_; }
   void SetSceneBuilder(SceneBuilder builder) { builder_ = std::move(builder); }
   void SetScenePreparer(ScenePreparer preparer) { preparer_ = std::move(preparer); }
+  // Whether a scene loading in the background may use a worker thread (the default). A run on a
+  // virtual clock turns it off, so that the load lands on the same frame in every run.
+  void SetBackgroundThreads(bool allowed) { backgroundThreads_ = allowed; }
   // Loads at once (start-up and tests); false when the scene does not exist. Asked for during a
   // frame, it waits for the end of that frame like LoadScene (the frame is still running on the
   // old scene).
@@ -66,6 +69,7 @@ class Engine {
   std::vector<std::string> sceneNames_;
   SceneBuilder builder_;
   ScenePreparer preparer_;
+  bool backgroundThreads_ = true;
   std::string pendingScene_;
   std::shared_ptr<SceneLoadOperation> asyncLoad_;
   std::vector<FrameHook> endOfFrameHooks_;

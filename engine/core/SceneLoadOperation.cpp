@@ -9,13 +9,14 @@ constexpr bool kHasThreads = true;
 #endif
 }  // namespace
 
-SceneLoadOperation::SceneLoadOperation(std::string scene, std::function<void(const std::string&)> prepare)
+SceneLoadOperation::SceneLoadOperation(std::string scene, std::function<void(const std::string&)> prepare,
+                                       bool useThread)
     : scene_(std::move(scene)), prepare_(std::move(prepare)) {
   if (!prepare_) {
     prepared_ = true;
     return;
   }
-  if (kHasThreads) {
+  if (kHasThreads && useThread) {
     started_ = true;
     worker_ = std::thread([this] {
       prepare_(scene_);

@@ -1,7 +1,7 @@
 #pragma once
 // A scene loading in the background. Its resources are read on a worker thread where threads
-// exist (in one slice on the main loop where they don't); Progress reaches 0.9 when the scene is
-// ready. With activation allowed, the engine then switches to it at the end of a frame and
+// exist and the engine allows one, otherwise in one slice on the main loop at the end of the
+// frame that asked for it; Progress reaches 0.9 when the scene is ready. With activation allowed, the engine then switches to it at the end of a frame and
 // Progress becomes 1.
 #include <atomic>
 #include <functional>
@@ -12,7 +12,7 @@ namespace engine {
 
 class SceneLoadOperation {
  public:
-  SceneLoadOperation(std::string scene, std::function<void(const std::string&)> prepare);
+  SceneLoadOperation(std::string scene, std::function<void(const std::string&)> prepare, bool useThread = true);
   ~SceneLoadOperation();
   SceneLoadOperation(const SceneLoadOperation&) = delete;
 

@@ -42,6 +42,7 @@ bool App::OpenPlatform(const AppConfig& config, const AppOptions& options) {
   if (options.headless || noDisplay) {
     Input::SetScreenSize({options.windowWidth, options.windowHeight});
     backend_ = std::make_unique<HeadlessBackend>();
+    engine_->SetBackgroundThreads(false);  // the virtual clock must not race a worker thread
     return true;
   }
   SdlBackendOptions sdl;

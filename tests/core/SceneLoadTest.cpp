@@ -39,6 +39,34 @@ TEST(SceneLoad, BackgroundLoadWaitsForActivation) {
   EXPECT_FALSE(engine.LoadSceneAsync(7));
 }
 
+// On a virtual clock the read must land on the same frame in every run, however slow the
+// machine: without background threads it happens on the main loop at the end of the asking frame.
+TEST(SceneLoad, WithoutBackgroundThreadsTheReadLandsAtTheEndOfTheAskingFrame) {
+  Engine engine;
+  engine.SetBackgroundThreads(false);
+  engine.SetSceneList({"Splash", "Game"});
+  const auto mainThread = std::this_thread::get_id();
+  int preparedOnMain = 0;
+  engine.SetScenePreparer([&](const std::string&) {
+    if (std::this_thread::get_id() == mainThread) ++preparedOnMain;
+  });
+  engine.SetSceneBuilder([](Scene&, const std::string&) { return true; });
+  engine.LoadSceneNow("Splash");
+
+  auto op = engine.LoadSceneAsync(1);
+  ASSERT_TRUE(op);
+  op->SetAllowSceneActivation(false);
+  EXPECT_FLOAT_EQ(op->Progress(), 0.0f) << "nothing is read before the frame ends";
+  engine.Frame(0.1);
+  EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+  EXPECT_EQ(preparedOnMain, 1);
+  EXPECT_EQ(engine.GetActiveScene()->Name(), "Splash");
+  op->SetAllowSceneActivation(true);
+  engine.Frame(0.1);
+  EXPECT_EQ(engine.GetActiveScene()->Name(), "Game");
+  EXPECT_EQ(preparedOnMain, 1) << "read once";
+}
+
 namespace {
 class SceneSwitcher : public Component {
  public:

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
@@ -154,6 +155,38 @@ TEST_F(SessionTest, StageTwoOfThreeEndsWithTheRobotThrowingTheCarIntoTheLastStag
   EXPECT_EQ(s.MoneySuccess, 3 * 600);  // the three stages set up in this attempt
   EXPECT_EQ(QuestLines(), (Lines{Begin(31), Play(31), Completed(31), Win(31), Begin(32), Play(32), Completed(32),
                                  Win(32), Begin(33), Play(33)}));
+}
+
+// A content fault must not strand the player in a stage that has ended: without the throwing
+// robot's template the next stage still comes on the throw's timetable, and the fault is logged.
+TEST_F(SessionTest, WithoutTheRobotTemplateTheStageChangeStillEndsInTheNextStage) {
+  Launch();
+  const auto roots = engine::Resources::Roots();
+  const std::filesystem::path copy = h->DataDir() / "content-without-robot";
+  std::filesystem::copy(roots.front(), copy, std::filesystem::copy_options::recursive);
+  std::filesystem::remove(copy / (std::string(ContentNames::Template::kRobot) + ".json"));
+  std::vector<std::filesystem::path> patched = roots;
+  patched.front() = copy;
+  engine::Resources::SetRoots(patched);
+  engine::Resources::ClearCache();
+  std::vector<std::string> errors;
+  const int sink = engine::Log::AddSink([&](engine::LogLevel level, const std::string& line) {
+    if (level == engine::LogLevel::Error) errors.push_back(line);
+  });
+
+  MainManager& s = Session();
+  s.StartGame();
+  KillStage();
+  h->AdvanceGameTime(6.1);
+  engine::Log::RemoveSink(sink);
+  engine::Resources::SetRoots(roots);
+  engine::Resources::ClearErrors();  // the missing template is this test's own doing
+  EXPECT_EQ(s.GameStage, 2);
+  EXPECT_FALSE(s.IsStopGame);
+  EXPECT_TRUE(s.GameCar);
+  bool reported = false;
+  for (const auto& line : errors) reported |= line.find(ContentNames::Template::kRobot) != std::string::npos;
+  EXPECT_TRUE(reported) << "the missing robot is reported";
 }
 
 TEST_F(SessionTest, ACarWithItsControllerParksOnCarPointAndFliesIntoTheNextStage) {

@@ -1,5 +1,8 @@
 // From the home screen into a run and back: tap to start, the stage dots as the stages change,
 // the final-stage banner, the run HUD's back button, and the edge arrows of far zombie groups.
+#include <functional>
+
+#include "engine/core/Time.h"
 #include "tests/screens/ScreensFixture.h"
 
 #include "game/widgets/UIArrow.h"
@@ -84,6 +87,42 @@ TEST_F(ScreensTest, TheBackButtonEndsTheRunOnTheHomeScreenOfTheLevel) {
   EXPECT_FALSE(SteeringLive());
   EXPECT_FALSE(Screen<UILevelShow>()->stageParent->ActiveSelf()) << "the level number only";
   EXPECT_EQ(Screen<UILevelShow>()->levelNumText->text, "1");
+}
+
+// Leaving a run from its HUD cancels whatever the run had scheduled: nothing of the abandoned
+// run reaches the home screen, its level is not counted, and steering stays off.
+TEST_F(ScreensTest, TheBackButtonDuringAPendingSequenceCancelsIt) {
+  struct Case {
+    const char* name;
+    std::function<void(MainManager&)> pending;
+  };
+  const Case cases[] = {
+      {"the stage turn", [this](MainManager&) { KillStage(); }},
+      {"the level-won slow motion",
+       [this](MainManager& s) {
+         s.GameStage = s.MaxStage;
+         s.RetryGame(true);
+         h->RunFrames(1);
+         Tap(kMiddle);
+         KillStage();
+       }},
+      {"the wreck slow motion", [](MainManager& s) { s.OverGame(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LaunchWith(1);
+    Tap(kMiddle);
+    ASSERT_TRUE(SteeringLive());
+    c.pending(Session());
+    h->RunFrames(3);
+    Tap(kBackButton);
+    h->AdvanceRealTime(8);
+    EXPECT_EQ(OpenScreens(), (Names{"UIMain", "UILevelShow", "UIMoney"}));
+    EXPECT_FALSE(SteeringLive());
+    EXPECT_EQ(Session().GameStage, 1);
+    EXPECT_EQ(h->Prefs().GetInt(Global::kCurUserLevel, 0), 0);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+  }
 }
 
 // Stage 1 of level 1 parks the car at z = -24: group 1 stands within 20 units of it, group 2

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "game/services/sdk/SdkSettings.h"
 #include "game/services/sdk/UtcTime.h"
@@ -39,8 +40,17 @@ void LocalSdkSink::Append(const SdkCall& call, const nlohmann::ordered_json& res
   line["time"] = UtcTime::NowText();
   line.update(call.ToJson());
   if (!result.is_discarded()) line["result"] = result;
+  RotateIfFull(path);
   std::ofstream out(path, std::ios::app);
   out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+}
+
+void LocalSdkSink::RotateIfFull(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size < logLimitBytes_) return;
+  std::filesystem::rename(path, path.parent_path() / kOldLogFileName, error);
+  if (error) engine::Log::Warning("the analytics log could not start over: " + error.message());
 }
 
 void LocalSdkSink::Send(const SdkCall& call) {

@@ -3,7 +3,10 @@
 // JSON object per line in the user data folder: the call's JSON form (SdkCall.h) after a
 // "time" member (UTC), and for the questions a "result" member with the answer given. Answers
 // come from SdkSettings; the personalised-advert answer set by the game is stored there.
+// The log is kept to two files: once it passes its limit (4 MB) it becomes kOldLogFileName,
+// replacing the one before, and a new log begins.
 // tools/analyticsviewer summarises the log.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +16,8 @@
 class LocalSdkSink : public SdkSink {
  public:
   static constexpr const char* kLogFileName = "analytics.jsonl";
+  static constexpr const char* kOldLogFileName = "analytics.1.jsonl";
+  static constexpr std::uintmax_t kDefaultLogLimitBytes = 4u << 20;
 
   void Send(const SdkCall& call) override;
   bool AskFlag(const SdkCall& call) override;
@@ -20,7 +25,12 @@ class LocalSdkSink : public SdkSink {
 
   // The running game's log: kLogFileName in the user data folder (empty without one).
   static std::filesystem::path LogPath();
+  // The size past which the log starts over (the old part kept beside it).
+  static void SetLogLimitBytes(std::uintmax_t bytes) { logLimitBytes_ = bytes; }
 
  private:
   static void Append(const SdkCall& call, const nlohmann::ordered_json& result);
+  static void RotateIfFull(const std::filesystem::path& path);
+
+  static inline std::uintmax_t logLimitBytes_ = kDefaultLogLimitBytes;
 };
