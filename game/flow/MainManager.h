@@ -92,6 +92,9 @@ class MainManager : public engine::Component {
   void Start() override;
   void OnApplicationFocus(bool hasFocus) override;
   void OnApplicationQuit() override;
+  // Erase-all (the settings screen): the session stops saving what it holds in memory, then the
+  // store is erased and the game starts over from the start-up scene (Global::ClearData).
+  void StartOverFromFreshStore();
 
   // The session.
   void InitGameData();
@@ -129,6 +132,7 @@ class MainManager : public engine::Component {
   void CreateZombieClown(const glm::vec3& pos);
 
  private:
+  bool storeErased_ = false;  // set by StartOverFromFreshStore: nothing more is saved
   void RefreshBonusProgress();
   void CreateCar();
   void DestroyCar();
