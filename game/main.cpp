@@ -12,6 +12,7 @@
 #include "game/autoplay/AutoplayFlags.h"
 #include "game/autoplay/AutoplayRun.h"
 #include "game/services/ads/LocalAdSettings.h"
+#include "game/services/sdk/SdkSettings.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ constexpr const char* kDemoCommand = "./play --headless --autoplay --levels 3 --
 
 std::string Usage() {
   return engine::AppOptions::Usage() + "\n" + AutoplayFlags::Usage() +
-         "\n         --ads succeed|nofill|failshow|auto  how the simulated adverts behave (docs/Adverts.md)";
+         "\n         --ads succeed|nofill|failshow|auto  how the simulated adverts behave (docs/Adverts.md)"
+         "\n         --eu yes|no         whether the SDK stand-in answers that the player is in Europe";
 }
 
 // A new empty folder for one autoplay run's store, so the bot never touches a player's save.
@@ -56,7 +58,8 @@ int main(int argc, char** argv) {
   std::string error;
   auto options = engine::AppOptions::Parse(argc, argv, error);
   const auto flags = options ? AutoplayFlags::Parse(options->extra, error) : std::nullopt;
-  if (!options || !flags || !LocalAdSettings::ApplyFlags(options->extra, error)) {
+  if (!options || !flags || !LocalAdSettings::ApplyFlags(options->extra, error) ||
+      !SdkSettings::ApplyFlags(options->extra, error)) {
     std::fprintf(stderr, "%s\n%s\n", error.c_str(), Usage().c_str());
     return 2;
   }

@@ -14,6 +14,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/SdlBackend.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -56,7 +57,9 @@ bool App::OpenPlatform(const AppConfig& config, const AppOptions& options) {
     return false;
   }
   backend_ = std::move(backend);
-  if (!options.offscreen) audio_ = std::make_unique<AudioDevice>();
+  if (options.offscreen) return true;
+  audio_ = std::make_unique<AudioDevice>();
+  Application::SetURLOpener(UrlOpener::Open);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 
+#include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
@@ -15,6 +16,8 @@ struct State {
   std::function<bool(const std::string&)> opener;
   std::string dataPath;
   std::string packageId;
+  std::string clipboard;
+  int minimizeRequests = 0;
   int targetFrameRate = -1;
 };
 State& S() {
@@ -81,11 +84,44 @@ bool Application::OpenURL(const std::string& url) {
     return false;
   }
   S().opened.push_back(url);
-  return S().opener ? S().opener(url) : false;
+  if (S().opener) return S().opener(url);
+  Log::Info("no browser without a window: " + url + " is not shown");
+  return false;
 }
 
 const std::vector<std::string>& Application::OpenedURLs() { return S().opened; }
 void Application::SetURLOpener(std::function<bool(const std::string&)> opener) { S().opener = std::move(opener); }
+
+bool Application::MinimizeWindow() {
+  ++S().minimizeRequests;
+  // The game's one window is the one its GL context draws into; none without a window.
+  SDL_Window* window = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GL_GetCurrentWindow() : nullptr;
+  if (!window) return false;
+  SDL_MinimizeWindow(window);
+  return true;
+}
+
+int Application::MinimizeRequests() { return S().minimizeRequests; }
+
+std::string Application::PreferredLanguage() {
+  std::string out;
+  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+    if (locales[0].language) {
+      out = locales[0].language;
+      if (locales[0].country) out += std::string("_") + locales[0].country;
+    }
+    SDL_free(locales);
+  }
+  return out.empty() ? "en" : out;
+}
+
+void Application::SetClipboardText(const std::string& text) {
+  S().clipboard = text;
+  if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(text.c_str()) != 0)
+    Log::Warning(std::string("cannot put the text on the clipboard: ") + SDL_GetError());
+}
+
+const std::string& Application::ClipboardText() { return S().clipboard; }
 
 void Application::Quit() {
   if (Engine* e = Engine::Current()) e->RequestQuit();

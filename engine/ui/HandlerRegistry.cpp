@@ -10,7 +10,11 @@ std::map<std::string, std::vector<HandlerRegistry::Entry>, std::less<>>& Handler
 }
 
 void HandlerRegistry::Add(const std::string& name, Finder find, Invoker invoke) {
-  Entries()[name].push_back({std::move(find), std::move(invoke)});
+  Entries()[name].push_back({std::move(find), std::move(invoke), {}});
+}
+
+void HandlerRegistry::AddFlag(const std::string& name, Finder find, FlagInvoker invoke) {
+  Entries()[name].push_back({std::move(find), {}, std::move(invoke)});
 }
 
 namespace {
@@ -24,21 +28,38 @@ int Distance(const GameObject& from, const Component& c) {
 
 }  // namespace
 
-std::function<void()> HandlerRegistry::Bind(GameObject& from, const std::string& name) {
+const HandlerRegistry::Entry* HandlerRegistry::Nearest(GameObject& from, const std::string& name, bool flag,
+                                                       Component*& component) {
+  component = nullptr;
   auto it = Entries().find(name);
-  if (it == Entries().end()) return {};
-  Component* best = nullptr;
-  const Invoker* invoke = nullptr;
+  if (it == Entries().end()) return nullptr;
+  const Entry* nearest = nullptr;
   for (const Entry& e : it->second) {
+    if (flag != static_cast<bool>(e.invokeFlag)) continue;
     Component* c = e.find(from);
-    if (c && (!best || Distance(from, *c) < Distance(from, *best))) {
-      best = c;
-      invoke = &e.invoke;
+    if (c && (!component || Distance(from, *c) < Distance(from, *component))) {
+      component = c;
+      nearest = &e;
     }
   }
-  if (!best) return {};
-  return [target = Handle<Component>(best), call = *invoke] {
+  return nearest;
+}
+
+std::function<void()> HandlerRegistry::Bind(GameObject& from, const std::string& name) {
+  Component* component = nullptr;
+  const Entry* entry = Nearest(from, name, false, component);
+  if (!entry) return {};
+  return [target = Handle<Component>(component), call = entry->invoke] {
     if (Component* c = target.Get()) call(*c);
+  };
+}
+
+std::function<void(bool)> HandlerRegistry::BindFlag(GameObject& from, const std::string& name) {
+  Component* component = nullptr;
+  const Entry* entry = Nearest(from, name, true, component);
+  if (!entry) return {};
+  return [target = Handle<Component>(component), call = entry->invokeFlag](bool value) {
+    if (Component* c = target.Get()) call(*c, value);
   };
 }
 

@@ -11,7 +11,8 @@
 //   REGISTER_UI_HANDLERS(UIReward);
 //
 // A Button whose onClick names "OnClaimBtnClick" calls it on the nearest such component on
-// its own object or above it.
+// its own object or above it. A handler taking a bool is a value handler: a Toggle whose
+// onValueChanged names it calls it with the toggle's new value.
 #include <string>
 
 #include "engine/ui/HandlerRegistry.h"
@@ -25,6 +26,11 @@ class Handlers {
     HandlerRegistry::Add(
         name, [](GameObject& from) -> Component* { return from.GetComponentInParent<T>(true); },
         [method](Component& c) { (static_cast<T&>(c).*method)(); });
+  }
+  void Add(const std::string& name, void (T::*method)(bool)) {
+    HandlerRegistry::AddFlag(
+        name, [](GameObject& from) -> Component* { return from.GetComponentInParent<T>(true); },
+        [method](Component& c, bool value) { (static_cast<T&>(c).*method)(value); });
   }
 
   static bool Register() {

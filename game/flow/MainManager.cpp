@@ -128,16 +128,22 @@ void MainManager::Start() {
 }
 
 void MainManager::OnApplicationFocus(bool hasFocus) {
-  if (!hasFocus) Global::Instance().SetTotalMoney(bigTotalMoney_);
+  if (!hasFocus && !storeErased_) Global::Instance().SetTotalMoney(bigTotalMoney_);
 }
 
 void MainManager::OnApplicationQuit() {
+  if (storeErased_) return;
   Global& global = Global::Instance();
   global.SetTotalMoney(bigTotalMoney_);
   if (global.GameFirst() != 0) return;
   HollyfenMgr::ClickRecordString(HollyfenMgr::_00002, FloatText(static_cast<float>(Time::RealTime())));
   HollyfenMgr::ClickRecordString(HollyfenMgr::_00003, std::to_string(global.GameCount()));
   global.SetGameFirst(1);
+}
+
+void MainManager::StartOverFromFreshStore() {
+  storeErased_ = true;
+  Global::Instance().ClearData();
 }
 
 // ---- Launch and level set-up -------------------------------------------------------------------

@@ -97,6 +97,9 @@ class MainManager : public engine::Component, public Session {
   void Start() override;
   void OnApplicationFocus(bool hasFocus) override;
   void OnApplicationQuit() override;
+  // Erase-all (the settings screen): the session stops saving what it holds in memory, then the
+  // store is erased and the game starts over from the start-up scene (Global::ClearData).
+  void StartOverFromFreshStore() override;
 
   // What the screens show (Session).
   const BigInteger& BigTotalMoney() const override { return bigTotalMoney_; }
@@ -160,6 +163,7 @@ class MainManager : public engine::Component, public Session {
   void CreateZombieClown(const glm::vec3& pos) override;
 
  private:
+  bool storeErased_ = false;  // set by StartOverFromFreshStore: nothing more is saved
   void RefreshBonusProgress();
   void CreateCar();
   void DestroyCar();

@@ -109,6 +109,12 @@ void UIMain::TapToStart() {
   session->StartGame();
 }
 
+void UIMain::OnSettingBtnClick() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayBtnClick();
+  HollyfenMgr::Click(HollyfenMgr::_00009);
+  if (UIManager* ui = UIManager::Instance()) ui->LoadUIByName(UIManager::kUISetting);
+}
+
 void UIMain::SetBonusProcess(int curLevel, int bonusLevel) {
   if (engine::ui::Text* text = txtBonusProcess.Get())
     text->text = curLevel >= bonusLevel ? std::string(kBonusReady)

@@ -29,13 +29,17 @@ class UIMain : public engine::Component {
   float timer = 0;
 
   static void DeclareFields(engine::Fields<UIMain>& f);
-  static void DeclareHandlers(engine::ui::Handlers<UIMain>& h) { h.Add("TapToStart", &UIMain::TapToStart); }
+  static void DeclareHandlers(engine::ui::Handlers<UIMain>& h) {
+    h.Add("TapToStart", &UIMain::TapToStart);
+    h.Add("OnSettingBtnClick", &UIMain::OnSettingBtnClick);
+  }
 
   void Start() override;
   void OnEnable() override;
   void Update() override;
 
   void TapToStart();
+  void OnSettingBtnClick();
   void SetBonusProcess(int curLevel, int bonusLevel);
   void ShowBtn(bool _show);
   void ShowGarageGuide(bool show);

@@ -62,16 +62,11 @@ void UIManager::ChangeUIChildToFirst(const std::string& ui_name) {
 void UIManager::InitUI() {
   const bool firstRun = Global::Instance().GameCount() == 0;
   if (HollyfenSDK::IsEurope()) {
-    const bool accepted = Global::Instance().IsAcceptGDPR();
+    // The consent question comes before anything else of the game.
+    if (!Global::Instance().IsAcceptGDPR()) return LoadUIByName(kUIGDPR);
     LoadUIByName(UIMain::UIName);
-    if (accepted) {
-      if (!firstRun) LoadUIByName(UIMoney::UIName);
-      LoadUIByName(UILevelShow::UIName);
-    } else {
-      LoadUIByName(UILevelShow::UIName);
-      if (firstRun) return FirstRunStart();
-      LoadUIByName(UIMoney::UIName);
-    }
+    if (!firstRun) LoadUIByName(UIMoney::UIName);
+    LoadUIByName(UILevelShow::UIName);
   } else {
     LoadUIByName(UIMain::UIName);
     LoadUIByName(UILevelShow::UIName);

@@ -24,6 +24,8 @@ class UIManager : public engine::Component {
   // The prop bar and the clown bonus join with their subsystems; their names are already used.
   static constexpr const char* kUIProp = "UIProp";
   static constexpr const char* kUIClown = "UIClown";
+  static constexpr const char* kUISetting = "UISetting";
+  static constexpr const char* kUIGDPR = "UIGDPR";
   static constexpr int kCountUpSteps = 10;
   static constexpr float kCountUpStepSeconds = 0.05f;
   static constexpr float kEffSeconds = 5;
@@ -48,7 +50,8 @@ class UIManager : public engine::Component {
   void ChangeUIChildToFirst(const std::string& ui_name);
 
   // The launch decision: the first screens, and straight into a run for a player who never
-  // started one (except in the EU with consent given).
+  // started one (except in the EU with consent given). In the EU without consent only the
+  // consent screen opens; accepting it makes this decision again.
   void InitUI();
   // The money display shows the session's BigTotalMoney.
   void UpdateMoney();

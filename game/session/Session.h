@@ -72,6 +72,9 @@ class Session {
   // Whether an interstitial is due after this claim; `InterstitialShown` starts the count again.
   virtual bool IsInterstitialDue() const = 0;
   virtual void InterstitialShown() = 0;
+  // Erase all progress (the settings screen, after its confirmation): the session stops saving
+  // its money, then every stored key is erased and the game starts over from the start-up scene.
+  virtual void StartOverFromFreshStore() = 0;
   // A car lent for one level goes back: at the end of that level, or when the offer is left.
   virtual void EndTrialCar() = 0;
 

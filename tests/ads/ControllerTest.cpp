@@ -53,7 +53,7 @@ TEST_F(ControllerTest, TheFirstLookUpCreatesOneManagerThatStartsTheSdk) {
   EXPECT_EQ(ObjectsNamed(h->Scene(), AD::kObjectName), 1);
   EXPECT_EQ(h->Scene().FindObjectsOfType<AD>(true).size(), 1u);
   EXPECT_TRUE(LocalAdSdk::Initialised());
-  EXPECT_TRUE(LocalAdSdk::Consent()) << "always given to the ad SDK";
+  EXPECT_TRUE(LocalAdSdk::Consent()) << "a player outside Europe with tailored adverts on consents";
   EXPECT_TRUE(LocalAdSdk::HasAppKey());
   // Consent before the SDK starts; the integration is validated once, at the first look-up.
   const Texts calls = LocalAdSdk::Calls();

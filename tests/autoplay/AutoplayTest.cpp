@@ -149,7 +149,8 @@ TEST_F(AutoplayTest, ALevelClaimedWithAnAdvertPaysThreeTimesTheRewardAndLogsEach
   for (const std::string& line : flow_test::LogLines())
     if (!std::regex_search(line, availability)) story.push_back(line);
   const std::vector<std::string> expected = {
-      "logClick 00001 Lanch Game", "logMainPageShow", "setPersonalizedAdAgree true", "isEurope",
+      // The EU question: once for the advert SDK's consent, once for the launch decision.
+      "logClick 00001 Lanch Game", "logMainPageShow", "setPersonalizedAdAgree true", "isEurope", "isEurope",
       "logClick 00004 UI Home Show",
       "logQuestBegin 11", "logClick 00015 Play Stage Times position_x_l=11", "logQuestCompleted 11",
       "logClick 00016 Win Stage Times position_x_l=11",

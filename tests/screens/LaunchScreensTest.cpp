@@ -1,5 +1,6 @@
 // The screens a launch opens: the EU answer, the stored consent and whether a run was ever
-// started decide them, and a player who never started one goes straight into a run.
+// started decide them, a player who never started one goes straight into a run, and in the EU
+// without consent the consent question comes alone.
 #include <algorithm>
 
 #include "tests/screens/ScreensFixture.h"
@@ -21,8 +22,8 @@ TEST_F(ScreensTest, TheLaunchDecisionOpensTheScreensOfItsRow) {
   const std::vector<Row> rows = {
       {"EU, consent given, played", true, true, 3, {"UIMain", "UIMoney", "UILevelShow"}, false},
       {"EU, consent given, never played", true, true, 0, {"UIMain", "UILevelShow"}, false},
-      {"EU, no consent, played", true, false, 3, {"UIMain", "UILevelShow", "UIMoney"}, false},
-      {"EU, no consent, never played", true, false, 0, {"UILevelShow", "UIMoney", "UIRunning"}, true},
+      {"EU, no consent, played", true, false, 3, {"UIGDPR"}, false},
+      {"EU, no consent, never played", true, false, 0, {"UIGDPR"}, false},
       {"outside the EU, played", false, true, 3, {"UIMain", "UILevelShow", "UIMoney"}, false},
       {"outside the EU, never played", false, false, 0, {"UILevelShow", "UIMoney", "UIRunning"}, true},
   };

@@ -36,8 +36,11 @@ TEST_F(HollyfenMgrTest, CreationStartsTheSdkAndReportsTheLaunch) {
   // (personalised adverts default to on).
   Harness h(GameScene());
   EXPECT_TRUE(HollyfenSDK::IsInited());
+  // The ad controller it creates asks whether the player is in Europe to tell the advert SDK
+  // the consent.
   EXPECT_EQ(LoggedCalls(), (Calls{Click("00001 Lanch Game"), Plain("logMainPageShow"),
-                                  R"({"method":"setPersonalizedAdAgree","args":[{"boolean":true}]})"}));
+                                  R"({"method":"setPersonalizedAdAgree","args":[{"boolean":true}]})",
+                                  R"({"method":"isEurope","args":[],"result":false})"}));
   // A manager created after the player declined passes the refusal on.
   Global::Instance().SetIsPersonalizedExcitingAdOn(false);
   const size_t before = LoggedCalls().size();

@@ -112,6 +112,55 @@ void DrawClose(Canvas& c) {
   c.Fill(Shape::Capsule({30, 25}, {50, 45}, 9) | Shape::Capsule({50, 25}, {30, 45}, 9), kWhite);
 }
 
+// A head and shoulders: the player, on the personalised-advert switch.
+Shape Person() {
+  return Shape::Circle({46, 30}, 15) | (Shape::Circle({46, 86}, 32) & Shape::RoundedBox({12, 50}, {80, 80}, 6));
+}
+
+void DrawPersonOn(Canvas& c) {
+  Style::Chunky(c, Person(), kWhite, kGlyph);
+  Style::Chunky(c, Shape::Circle({78, 64}, 16), Paint::Hex(0x3BD94F), {.outline = 4, .lip = 2, .gloss = false});
+  c.Fill(Shape::Polyline({{70, 64}, {76, 70}, {86, 57}}, 5), kWhite);
+}
+
+void DrawPersonOff(Canvas& c) {
+  Style::Chunky(c, Person(), kWhite, kGlyph);
+  Style::Chunky(c, Shape::Capsule({18, 82}, {86, 16}, 8), kWhite, kGlyph);
+}
+
+// A switch's track with its knob: on, the knob sits right with a check mark; off, it sits left
+// and holds a hollow ring. The state reads from the knob's side and mark, not only the colour.
+void DrawSwitch(Canvas& c, bool on) {
+  const Shape track = Shape::RoundedBox({12, 12}, {160, 84}, 36);
+  Style::Chunky(c, track, on ? Paint::Hex(0x3BD94F) : Paint::Hex(0x8D97AE), {.outline = 4.5f, .lip = 4, .gloss = false});
+  const glm::vec2 knob(on ? 124 : 48, 46);
+  Style::Chunky(c, Shape::Circle(knob, 28), kWhite, {.outline = 4, .lip = 3, .shadow = false, .gloss = false});
+  if (on)
+    c.Fill(Shape::Polyline({knob + glm::vec2(-12, 0), knob + glm::vec2(-3, 9), knob + glm::vec2(13, -9)}, 7),
+           Paint::Hex(0x2FA83F));
+  else
+    c.Fill(Shape::Circle(knob, 12).Outline(6), Paint::Hex(0x6B7590));
+}
+
+void DrawBin(Canvas& c) {
+  const Shape lid = Shape::RoundedBox({18, 22}, {86, 34}, 5) | Shape::RoundedBox({40, 12}, {64, 26}, 5);
+  const Shape can = Shape::Polygon({{24, 38}, {80, 38}, {74, 90}, {30, 90}}).Offset(3);
+  Style::Chunky(c, lid | can, Paint::Hex(0xFF6B5B), {.outline = 4.5f, .lip = 4, .gloss = false});
+  for (float x : {40.0f, 52.0f, 64.0f}) c.Fill(Shape::Capsule({x, 48}, {x, 80}, 5), Paint::Hex(0xB8322A));
+}
+
+void DrawDocument(Canvas& c) {
+  const Shape page = Shape::Polygon({{22, 12}, {62, 12}, {80, 30}, {80, 88}, {22, 88}}).Offset(2);
+  Style::Chunky(c, page, kWhite, kGlyph);
+  for (float y : {44.0f, 58.0f, 72.0f}) c.Fill(Shape::Capsule({34, y}, {68, y}, 5), Paint::Hex(0x8D97AE));
+}
+
+void DrawShield(Canvas& c) {
+  const Shape shield = Shape::Polygon({{52, 12}, {86, 25}, {82, 58}, {52, 90}, {22, 58}, {18, 25}}).Offset(2);
+  Style::Chunky(c, shield, Paint::Hex(0x3FA9FF), kGlyph);
+  c.Fill(Shape::Polyline({{37, 50}, {48, 61}, {67, 38}}, 8), kWhite);
+}
+
 }  // namespace
 
 void AddIconSprites(SpriteBook& book) {
@@ -141,6 +190,13 @@ void AddIconSprites(SpriteBook& book) {
               DrawPhone(c);
               Style::Chunky(c, Shape::Capsule({16, 80}, {80, 14}, 8), kWhite, kGlyph);
             }});
+  book.Add({"Icon/PersonalAdsOn", 104, 108, std::nullopt, DrawPersonOn});
+  book.Add({"Icon/PersonalAdsOff", 104, 108, std::nullopt, DrawPersonOff});
+  book.Add({"Toggle/On", 172, 104, std::nullopt, [](Canvas& c) { DrawSwitch(c, true); }});
+  book.Add({"Toggle/Off", 172, 104, std::nullopt, [](Canvas& c) { DrawSwitch(c, false); }});
+  book.Add({"Icon/Erase", 104, 108, std::nullopt, DrawBin});
+  book.Add({"Icon/Document", 104, 108, std::nullopt, DrawDocument});
+  book.Add({"Icon/Shield", 104, 108, std::nullopt, DrawShield});
   book.Add({"Icon/Gear", 96, 100, std::nullopt, DrawGear});
   book.Add({"Icon/Close", 80, 80, std::nullopt, DrawClose});
   book.Add({"Icon/Check", 72, 68, std::nullopt, [](Canvas& c) {

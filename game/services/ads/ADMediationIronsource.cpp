@@ -10,6 +10,7 @@
 #include "game/services/sdk/CConfig.h"
 #include "game/services/ads/LocalAdReceiver.h"
 #include "game/services/ads/LocalAdSdk.h"
+#include "game/services/platform/AdConsent.h"
 
 namespace CUtil {
 
@@ -32,13 +33,15 @@ ADMediationIronsource::~ADMediationIronsource() {
 
 void ADMediationIronsource::Init(mediationCallback callback) {
   callback_ = std::move(callback);
-  LocalAdSdk::SetConsent(true);
+  UpdateConsent();
   if (engine::Scene* scene = engine::Engine::ActiveScene())
     scene->CreateObject(kReceiverObject)->AddComponent<LocalAdReceiver>();
   LocalAdSdk::Init(CConfig::Get("ironsource_key").value_or(""));
   RegisterEvents();
   _ready = true;
 }
+
+void ADMediationIronsource::UpdateConsent() { LocalAdSdk::SetConsent(AdConsent::Given()); }
 
 void ADMediationIronsource::RegisterEvents() {
   LocalAdEvents events;

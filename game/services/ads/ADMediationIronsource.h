@@ -1,8 +1,8 @@
 #pragma once
 // The adapter onto the ad-mediation SDK - here the local advert SDK (LocalAdSdk), which offers
-// the same operations and events. One unit of each kind, the empty id. Init sets the SDK's
-// user consent to true whatever the player chose (the player's personalised-advert choice goes
-// to the publisher's SDK instead), puts the SDK's event receiver in the scene, starts the SDK
+// the same operations and events. One unit of each kind, the empty id. Init tells the SDK the
+// player's consent (AdConsent: never given for a refusal), puts the SDK's event receiver in the
+// scene, starts the SDK
 // with the app key of the build settings ("ironsource_key") and registers the ten event
 // handlers. Rewarded videos load by themselves; interstitials load when asked.
 #include "engine/core/Handle.h"
@@ -20,6 +20,8 @@ class ADMediationIronsource : public mediationBase {
   ~ADMediationIronsource() override;
 
   void Init(mediationCallback callback) override;
+  // Tells the SDK the player's current consent; again whenever the player changes an answer.
+  static void UpdateConsent();
   std::vector<std::string> rewardUnitIds() override { return {""}; }
   std::vector<std::string> intersitialIds() override { return {""}; }
   void preloadReward(const std::string& unitId) override;

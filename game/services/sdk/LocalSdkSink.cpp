@@ -55,6 +55,9 @@ void LocalSdkSink::RotateIfFull(const std::filesystem::path& path) {
 
 void LocalSdkSink::Send(const SdkCall& call) {
   Append(call, nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded));
+  // A desktop has no share sheet: the shared text (dialog title, title, content) goes to the
+  // clipboard, ready to paste wherever the player wants it.
+  if (call.method == "shareText") engine::Application::SetClipboardText(TextArg(call, 2));
   if (call.method != "setPersonalizedAdAgree" || call.args.empty()) return;
   if (const bool* agree = std::get_if<bool>(&call.args[0])) SdkSettings::StorePersonalizedAdEnable(*agree);
 }

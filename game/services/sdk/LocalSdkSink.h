@@ -2,7 +2,8 @@
 // The local stand-in for the publisher's SDK. Every call is appended to the analytics log, one
 // JSON object per line in the user data folder: the call's JSON form (SdkCall.h) after a
 // "time" member (UTC), and for the questions a "result" member with the answer given. Answers
-// come from SdkSettings; the personalised-advert answer set by the game is stored there.
+// come from SdkSettings; the personalised-advert answer set by the game is stored there. A
+// shared text is put on the clipboard (the desktop's nearest thing to a share sheet).
 // The log is kept to two files: once it passes its limit (4 MB) it becomes kOldLogFileName,
 // replacing the one before, and a new log begins.
 // tools/analyticsviewer summarises the log.

@@ -31,13 +31,37 @@ void Apply(const json& doc, SdkSettings& s) {
   ReadTexts(doc, "cloudAttributes", s.cloudAttributes);
   ReadTexts(doc, "cloudFiles", s.cloudFiles);
 }
+
+std::optional<bool>& EuropeOverride() {
+  static std::optional<bool> isEurope;
+  return isEurope;
+}
 }  // namespace
 
 SdkSettings SdkSettings::Load() {
   SdkSettings s;
   Apply(Layers::Resource(kResource), s);
   Apply(Layers::ReadDataFile(kFileName), s);
+  if (EuropeOverride()) s.isEurope = *EuropeOverride();
   return s;
+}
+
+void SdkSettings::SetEuropeOverride(std::optional<bool> isEurope) { EuropeOverride() = isEurope; }
+
+bool SdkSettings::ApplyFlags(const std::vector<std::string>& extra, std::string& error) {
+  static const std::string kFlag = "--eu";
+  for (size_t i = 0; i < extra.size(); ++i) {
+    std::string value;
+    if (extra[i] == kFlag) value = i + 1 < extra.size() ? extra[i + 1] : "";
+    else if (extra[i].rfind(kFlag + "=", 0) == 0) value = extra[i].substr(kFlag.size() + 1);
+    else continue;
+    if (value != "yes" && value != "no") {
+      error = "--eu takes yes or no";
+      return false;
+    }
+    SetEuropeOverride(value == "yes");
+  }
+  return true;
 }
 
 void SdkSettings::StorePersonalizedAdEnable(bool enabled) {

@@ -9,9 +9,12 @@
 //   {"isEurope": true, "personalizedAdEnable": false, "cid": "dev-1",
 //    "cloudAttributes": {"name": "value"}, "cloudFiles": {"Quarnish.g": "file text"}}
 //
-// Members of the wrong JSON kind and files that are not a JSON object are ignored.
+// Members of the wrong JSON kind and files that are not a JSON object are ignored. Last, the
+// executable's --eu flag (or a test) may pin the Europe answer for the whole process.
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 struct SdkSettings {
   static constexpr const char* kResource = "Config/AnalyticsSettings";
@@ -27,4 +30,9 @@ struct SdkSettings {
   static SdkSettings Load();
   // Sets "personalizedAdEnable" in the data folder's file, keeping its other members.
   static void StorePersonalizedAdEnable(bool enabled);
+  // The Europe answer every Load gives from now on; nullopt goes back to the files.
+  static void SetEuropeOverride(std::optional<bool> isEurope);
+  // Reads `--eu yes|no` (or `--eu=yes`) among the executable's unknown flags and sets the
+  // override. False, with `error` set, for another value or none; true when the flag is absent.
+  static bool ApplyFlags(const std::vector<std::string>& extra, std::string& error);
 };
