@@ -231,6 +231,11 @@ float ClipPlayer::Length(const std::string& clip) const {
   return index < 0 ? 0.0f : model->Clips()[static_cast<size_t>(index)].length;
 }
 
+bool ClipPlayer::Loops(const std::string& clip) const {
+  const int index = Find(clip);
+  return index >= 0 && model->Clips()[static_cast<size_t>(index)].loop;
+}
+
 void ClipPlayer::LateUpdate() {
   if (enabled_.empty()) return;
   if (Advance(Time::DeltaTime() * std::max(0.0f, speed))) Evaluate();

@@ -80,6 +80,8 @@ class ClipPlayer : public Component {
   std::vector<std::string> ClipNames() const;
   // Seconds; 0 for an unknown clip.
   float Length(const std::string& clip) const;
+  // Whether the model marks `clip` as looping.
+  bool Loops(const std::string& clip) const;
 
  private:
   struct Pose {
