@@ -52,8 +52,9 @@ float ComponentAsFloat(const unsigned char* p, int componentType, bool normalize
   return 0;
 }
 
-// Every element of an accessor as up to 16 floats; false when it points outside its buffer.
-bool ReadAccessor(const Model& model, int index, std::vector<std::array<float, 16>>& out, std::string& error) {
+}  // namespace
+
+bool GltfLoader::ReadAccessor(const Model& model, int index, std::vector<std::array<float, 16>>& out, std::string& error) {
   if (index < 0 || static_cast<size_t>(index) >= model.accessors.size()) {
     error = "accessor " + std::to_string(index) + " does not exist";
     return false;
@@ -89,6 +90,8 @@ bool ReadAccessor(const Model& model, int index, std::vector<std::array<float, 1
   }
   return true;
 }
+
+namespace {
 
 glm::mat4 NodeMatrix(const tinygltf::Node& node) {
   if (node.matrix.size() == 16) {
@@ -152,7 +155,7 @@ class Reader {
     out_.inverseBindMatrices.assign(skin.joints.size(), glm::mat4(1.0f));
     if (skin.inverseBindMatrices < 0) return true;
     std::vector<std::array<float, 16>> m;
-    if (!ReadAccessor(model_, skin.inverseBindMatrices, m, error_)) return false;
+    if (!GltfLoader::ReadAccessor(model_, skin.inverseBindMatrices, m, error_)) return false;
     for (size_t i = 0; i < m.size() && i < out_.inverseBindMatrices.size(); ++i)
       out_.inverseBindMatrices[i] = kMirrorX * glm::make_mat4(m[i].data()) * kMirrorX;
     return true;
@@ -163,7 +166,7 @@ class Reader {
     out.clear();
     auto it = p.attributes.find(name);
     if (it == p.attributes.end()) return true;
-    if (!ReadAccessor(model_, it->second, out, error_)) return false;
+    if (!GltfLoader::ReadAccessor(model_, it->second, out, error_)) return false;
     if (out.size() != count) {
       error_ = std::string("attribute ") + name + " has a different vertex count than POSITION";
       return false;
@@ -185,12 +188,12 @@ class Reader {
       return false;
     }
     std::vector<std::array<float, 16>> pos, nrm, col, uv, joints, weights, idx;
-    if (!ReadAccessor(model_, position->second, pos, error_)) return false;
+    if (!GltfLoader::ReadAccessor(model_, position->second, pos, error_)) return false;
     const size_t n = pos.size();
     if (!Attribute(p, "NORMAL", nrm, n) || !Attribute(p, "COLOR_0", col, n) || !Attribute(p, "TEXCOORD_0", uv, n) ||
         !Attribute(p, "JOINTS_0", joints, n) || !Attribute(p, "WEIGHTS_0", weights, n))
       return false;
-    if (p.indices >= 0 && !ReadAccessor(model_, p.indices, idx, error_)) return false;
+    if (p.indices >= 0 && !GltfLoader::ReadAccessor(model_, p.indices, idx, error_)) return false;
 
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(world)));
     const glm::vec4 base = BaseColor(p.material);
@@ -254,8 +257,7 @@ class Reader {
 
 }  // namespace
 
-std::optional<MeshData> GltfLoader::Load(const std::string& bytes, std::string& error) {
-  Model model;
+bool GltfLoader::Parse(const std::string& bytes, Model& model, std::string& error) {
   tinygltf::TinyGLTF loader;
   loader.SetImageLoader(SkipImage, nullptr);
   std::string warn;
@@ -265,24 +267,33 @@ std::optional<MeshData> GltfLoader::Load(const std::string& bytes, std::string& 
                                      static_cast<unsigned int>(bytes.size()));
   } catch (const std::exception& e) {
     error = std::string("glTF parser failed: ") + e.what();
-    return std::nullopt;
+    return false;
   }
-  if (!ok) {
-    if (error.empty()) error = "not a glTF binary file";
-    return std::nullopt;
-  }
+  if (!ok && error.empty()) error = "not a glTF binary file";
+  return ok;
+}
+
+const tinygltf::Scene* GltfLoader::DefaultScene(const Model& model, std::string& error) {
   if (model.scenes.empty()) {
     error = "the file has no scene";
-    return std::nullopt;
+    return nullptr;
   }
   const size_t scene = model.defaultScene >= 0 ? static_cast<size_t>(model.defaultScene) : 0;
   if (scene >= model.scenes.size()) {
     error = "the default scene does not exist";
-    return std::nullopt;
+    return nullptr;
   }
+  return &model.scenes[scene];
+}
+
+std::optional<MeshData> GltfLoader::Load(const std::string& bytes, std::string& error) {
+  Model model;
+  if (!Parse(bytes, model, error)) return std::nullopt;
+  const tinygltf::Scene* scene = DefaultScene(model, error);
+  if (!scene) return std::nullopt;
   MeshData data;
   Reader reader(model, data, error);
-  for (int node : model.scenes[scene].nodes)
+  for (int node : scene->nodes)
     if (!reader.Node(node, glm::mat4(1.0f), 0)) return std::nullopt;
   if (data.indices.empty()) {
     error = "the file has no triangles";

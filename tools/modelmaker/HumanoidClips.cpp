@@ -276,13 +276,23 @@ std::vector<ClipRecipe> ActorRecipes(bool hasGrip) {
          Arms(pose, 22.0f * Wave(p), -22.0f * Wave(p), 12.0f);
        }},
       {"attack1", 36, false,
-       [](float p, Pose& pose) {  // overhead slam, landing 0.8 s in
-         const float arms = Keys({{0.0f, -10.0f}, {0.45f, -170.0f}, {0.62f, -150.0f}, {0.68f, -55.0f}, {1.0f, -10.0f}}, p);
-         const float lean = Keys({{0.0f, 0.0f}, {0.45f, -12.0f}, {0.68f, 35.0f}, {1.0f, 0.0f}}, p);
-         Arms(pose, arms, arms, 8.0f);
-         pose.Rotate(R::kSpine, lean);
-         pose.Rotate(R::kLThigh, -0.5f * std::max(0.0f, lean));
-         pose.Rotate(R::kLCalf, std::max(0.0f, lean));
+       [](float p, Pose& pose) {  // wind-up and a two-fisted sweep, striking 0.8 s in
+         // Seen from high above an overhead blow hides in its own arms, so the swing is
+         // sideways: the body twists right with both arms drawn back and out (0.55 s), then
+         // sweeps them round to straight ahead while lunging (0.8 s), holds, and recovers.
+         const float wind = Keys({{0.0f, 0.0f}, {0.42f, 1.0f}, {0.55f, 1.0f}, {0.667f, 0.0f}}, p);
+         const float strike = Keys({{0.52f, 0.0f}, {0.667f, 1.0f}, {0.8f, 1.0f}, {1.0f, 0.0f}}, p);
+         pose.Rotate(R::kSpine, -10.0f * wind + 30.0f * strike, 35.0f * wind - 8.0f * strike);
+         pose.Rotate(R::kHead, 12.0f * strike, -25.0f * wind + 5.0f * strike);
+         pose.Rotate(R::kRUpperArm, 30.0f * wind - 95.0f * strike, 0.0f, 88.0f * wind - 12.0f * strike);
+         pose.Rotate(R::kLUpperArm, -75.0f * wind - 95.0f * strike, 0.0f, -20.0f * wind + 12.0f * strike);
+         pose.Rotate(R::kRForearm, -45.0f * wind - 5.0f * strike);
+         pose.Rotate(R::kLForearm, -70.0f * wind - 5.0f * strike);
+         pose.Move(R::kPelvis, {0.0f, -0.04f * wind - 0.05f * strike, -0.05f * wind + 0.16f * strike});
+         pose.Rotate(R::kLThigh, 10.0f * wind - 42.0f * strike);
+         pose.Rotate(R::kLCalf, 48.0f * strike);
+         pose.Rotate(R::kRThigh, -12.0f * wind + 24.0f * strike);
+         pose.Rotate(R::kRCalf, 18.0f * wind + 20.0f * strike);
        }},
       {"attack2", 45, false,
        [hasGrip](float p, Pose& pose) {  // picks the car up and throws it
