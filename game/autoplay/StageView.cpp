@@ -66,5 +66,13 @@ std::optional<ArenaView> StageView::Arena(const engine::GameObject& stage) {
     arena.min = glm::min(arena.min, p);
     arena.max = glm::max(arena.max, p);
   }
+  // A piece standing clear of the outer box is an island; a piece lies along its own X.
+  for (const Wall* wall : walls) {
+    const glm::vec2 p = Ground(wall->transform().Position());
+    const glm::vec2 inside = glm::min(p - arena.min, arena.max - p);
+    if (std::min(inside.x, inside.y) < kIslandInset) continue;
+    const glm::vec2 along = GroundDirection(wall->transform().Right()) * (kWallPieceLength / 2);
+    arena.islands.push_back({p - along, p + along});
+  }
   return arena;
 }

@@ -27,6 +27,11 @@ class StageView {
   // The same from a car's controller (pose, cruising speed, turning circle, glide).
   static CarView FromEngine(const CarEngine& car);
   static std::vector<glm::vec2> Zombies(const MainManager& session);
-  // The box spanned by the stage's wall pieces; nothing for a stage without walls.
+  // How far inside the outer box a wall piece stands to count as an island, and a piece's length.
+  static constexpr float kIslandInset = 1;
+  static constexpr float kWallPieceLength = 4;
+
+  // The box spanned by the stage's wall pieces, with the pieces standing inside it as islands;
+  // nothing for a stage without walls.
   static std::optional<ArenaView> Arena(const engine::GameObject& stage);
 };

@@ -28,11 +28,23 @@ CarView Advance(const CarView& car, Steer action, float seconds) {
   return out;
 }
 
-// Room between a circle of `radius` about `centre` and the walls (negative: it crosses one).
+float SegmentDistance(glm::vec2 p, const IslandView& w) {
+  const glm::vec2 ab = w.b - w.a;
+  const float t = std::clamp(glm::dot(p - w.a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.0f, 1.0f);
+  return glm::distance(p, w.a + ab * t);
+}
+
+// Room between a circle of `radius` about `centre` and the walls (negative: it crosses one). An
+// island is clear of the circle when it lies wholly outside it or wholly inside it.
 float CircleRoom(glm::vec2 centre, float radius, const ArenaView& arena) {
-  const float room = std::min({centre.x - arena.min.x, arena.max.x - centre.x, centre.y - arena.min.y,
-                               arena.max.y - centre.y});
-  return room - radius;
+  float room = std::min({centre.x - arena.min.x, arena.max.x - centre.x, centre.y - arena.min.y,
+                         arena.max.y - centre.y}) - radius;
+  for (const IslandView& w : arena.islands) {
+    const float nearest = SegmentDistance(centre, w);
+    const float farthest = std::max(glm::distance(centre, w.a), glm::distance(centre, w.b));
+    room = std::min(room, std::max(nearest - radius, radius - farthest) - w.halfWidth);
+  }
+  return room;
 }
 
 float PointRoom(glm::vec2 p, const ArenaView& arena) { return CircleRoom(p, 0, arena); }
@@ -43,6 +55,14 @@ float RoomAhead(glm::vec2 p, glm::vec2 d, const ArenaView& arena) {
   for (int axis = 0; axis < 2; ++axis) {
     if (d[axis] > 1e-4f) t = std::min(t, (arena.max[axis] - p[axis]) / d[axis]);
     if (d[axis] < -1e-4f) t = std::min(t, (arena.min[axis] - p[axis]) / d[axis]);
+  }
+  for (const IslandView& w : arena.islands) {
+    // p + s d = a + u (b - a): solved by 2-D cross products.
+    const glm::vec2 ab = w.b - w.a, ap = w.a - p;
+    const float denom = d.x * ab.y - d.y * ab.x;
+    if (std::abs(denom) < 1e-6f) continue;
+    const float s = (ap.x * ab.y - ap.y * ab.x) / denom, u = (ap.x * d.y - ap.y * d.x) / denom;
+    if (s >= 0 && u >= 0 && u <= 1) t = std::min(t, std::max(0.0f, s - w.halfWidth));
   }
   return t;
 }

@@ -24,11 +24,19 @@ struct CarView {
   glm::vec2 slide{0.0f};          // motion on top of driving forward (a knocked car slides on)
 };
 
+// A wall piece standing inside the arena (an island, a ring's middle): the line along its length
+// and half its thickness.
+struct IslandView {
+  glm::vec2 a{0.0f}, b{0.0f};
+  float halfWidth = 0.26f;
+};
+
 // The free floor between the walls (where the car's centre may go, walls not yet allowed for).
 struct ArenaView {
   glm::vec2 min{-20.0f, -30.0f};
   glm::vec2 max{20.0f, 30.0f};
   bool bold = false;  // the last zombies are out of easy reach: go closer to the walls for them
+  std::vector<IslandView> islands;
 };
 
 class SteeringPlanner {

@@ -4,9 +4,11 @@
 #include "game/flow/StageChecks.h"
 #include "game/catalog/ContentNames.h"
 #include "game/enemies/Zombie.h"
+#include "game/enemies/ZombieGroup.h"
 #include "game/flow/MainManager.h"
 #include "game/flow/StageMgr.h"
 #include "game/session/Global.h"
+#include "game/vehicle/DrawArea.h"
 
 namespace {
 
@@ -24,6 +26,10 @@ void CheckStage(engine::ContentCheckContext& c, const std::string& path, const e
   int zombies = 0;
   for (const Zombie* z : root.GetComponentsInChildren<Zombie>())
     if (z->Enabled()) ++zombies;
+  // A crowd makes its zombies when the stage is shown: count what its formation area will hold.
+  for (const ZombieGroup* group : root.GetComponentsInChildren<ZombieGroup>())
+    if (const DrawArea* area = group->GetComponentInChildren<DrawArea>(true))
+      zombies += static_cast<int>(ZombieGroup::FormationPoints(*area, area->transform().Position()).size());
   if (stage->MoneyZombieCount < 1 || stage->MoneyZombieCount > zombies)
     c.Fail(path, "/components/StageMgr/MoneyZombieCount",
            "MoneyZombieCount " + std::to_string(stage->MoneyZombieCount) + " must be 1 to the stage's " +

@@ -316,12 +316,12 @@ TEST_F(SessionTest, PastTheLastLevelTheNextLevelIsAnEarlierOne) {
 }
 
 TEST_F(SessionTest, ARelaunchPastTheLastLevelSetsUpTheLastLevel) {
-  LaunchAtLevel(9);
+  LaunchAtLevel(30);
   MainManager& s = Session();
-  EXPECT_EQ(s.CurUserLevel, 9);
+  EXPECT_EQ(s.CurUserLevel, 30);
   EXPECT_EQ(s.GameLevel, s.MaxLevel);
-  EXPECT_EQ(s.GameScene->Name(), "Stage3_1");
-  EXPECT_EQ(s.QuestIndex(), 101);
+  EXPECT_EQ(s.GameScene->Name(), "Stage" + std::to_string(s.MaxLevel) + "_1");
+  EXPECT_EQ(s.QuestIndex(), 311);
 }
 
 TEST_F(SessionTest, MoneyIsStoredOnFocusLossAndQuitAndTheFirstQuitIsReportedOnce) {

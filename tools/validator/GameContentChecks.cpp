@@ -5,6 +5,7 @@
 #include "game/catalog/CarChecks.h"
 #include "game/catalog/EffectChecks.h"
 #include "game/catalog/SoundChecks.h"
+#include "game/catalog/StageLayoutChecks.h"
 #include "game/catalog/TemplateChecks.h"
 #include "game/enemies/ZombieTemplateChecks.h"
 #include "game/flow/StageChecks.h"
@@ -15,3 +16,4 @@ REGISTER_CONTENT_CHECK(SoundClips, SoundChecks::CheckAll);
 REGISTER_CONTENT_CHECK(LoadedTemplates, TemplateChecks::CheckAll);
 REGISTER_CONTENT_CHECK(ZombieTemplates, ZombieTemplateChecks::CheckAll);
 REGISTER_CONTENT_CHECK(Levels, StageChecks::CheckAll);
+REGISTER_CONTENT_CHECK(StageLayouts, StageLayoutChecks::CheckAll);
