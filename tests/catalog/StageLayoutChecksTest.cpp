@@ -8,7 +8,7 @@
 
 #include "engine/resources/ContentValidator.h"
 #include "engine/resources/Resources.h"
-#include "game/catalog/StageLayoutChecks.h"
+#include "game/flow/StageLayoutChecks.h"
 
 namespace {
 

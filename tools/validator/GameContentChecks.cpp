@@ -5,7 +5,7 @@
 #include "game/catalog/CarChecks.h"
 #include "game/catalog/EffectChecks.h"
 #include "game/catalog/SoundChecks.h"
-#include "game/catalog/StageLayoutChecks.h"
+#include "game/flow/StageLayoutChecks.h"
 #include "game/catalog/TemplateChecks.h"
 #include "game/enemies/ZombieTemplateChecks.h"
 #include "game/flow/StageChecks.h"

@@ -1,4 +1,4 @@
-#include "game/catalog/StageLayoutChecks.h"
+#include "game/flow/StageLayoutChecks.h"
 
 #include <algorithm>
 #include <cstdio>
