@@ -54,6 +54,19 @@ TEST_F(PropsTest, TheSalvoLaunchesTenMissiles0_08ApartAtFewerZombiesThanMissiles
   EXPECT_FALSE(props->prop2) << "the launcher goes after the salvo";
 }
 
+TEST_F(PropsTest, MissileTargetsAreTheFirstTenOrEveryLiveZombieRepeated) {
+  for (int live : {12, 1}) {
+    std::vector<Zombie*> zombies;
+    session->ObjZombies.clear();
+    for (int i = 0; i < live; ++i) zombies.push_back(Spawn({static_cast<float>(i), 0, 20}));
+    session->ObjZombies.assign(zombies.begin(), zombies.end());
+    const auto targets = session->GetMissileTarget();
+    ASSERT_EQ(targets.size(), 10u) << live;
+    for (size_t i = 0; i < targets.size(); ++i)
+      EXPECT_EQ(targets[i], &zombies[std::min(i, zombies.size() - 1)]->transform()) << live << " live, target " << i;
+  }
+}
+
 TEST_F(PropsTest, WithNoZombieAliveTheLauncherFiresNothing) {
   session->ObjZombies.clear();
   EXPECT_TRUE(session->GetMissileTarget().empty());
