@@ -187,6 +187,7 @@ void MainManager::InitGame() {
 void MainManager::CreateCar() {
   auto car = engine::Resources::Load(ContentNames::kCarFolder + CarName);
   GameCar = car ? car->Instantiate(*GetScene()) : nullptr;
+  if (GameCar) SessionLinks::FitPropMount(*GameCar);
 }
 
 void MainManager::DestroyCar() {
@@ -242,6 +243,24 @@ void MainManager::StopGame() {
   SessionLinks::HaltCar(mCarEngine.Get());
   SessionLinks::SetCanDrift(false);
 }
+
+void MainManager::UseProp(int propid) {
+  if (mCarEngine) mCarEngine->CreateProp(propid);
+}
+
+std::vector<engine::Transform*> MainManager::GetMissileTarget() {
+  std::vector<engine::Transform*> targets;
+  if (ObjZombies.empty()) return targets;
+  const int live = static_cast<int>(ObjZombies.size());
+  for (int i = 0; i < kMissileTargets; ++i) {
+    const int pick = i < live ? i : engine::Random::Range(0, live);
+    Zombie* zombie = ObjZombies[static_cast<size_t>(pick)].Get();
+    if (zombie) targets.push_back(&zombie->transform());
+  }
+  return targets;
+}
+
+void MainManager::LoadPropProcess(int propid, float process) { SessionLinks::LoadPropProcess(propid, process); }
 
 void MainManager::DestroyZombie(Zombie* zombie, bool createClown) {
   auto it = std::find(ObjZombies.begin(), ObjZombies.end(), zombie);

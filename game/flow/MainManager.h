@@ -80,6 +80,7 @@ class MainManager : public engine::Component, public Session {
   engine::Handle<engine::Camera> UICamera;
 
   static constexpr int kMaxZombieDieEffs = 10;
+  static constexpr int kMissileTargets = 10;  // one missile salvo
   // Interstitials: none before the tenth result shown; then one every three played levels.
   static constexpr int kInterstitialFromResult = 10;
   static constexpr int kClaimsPerInterstitial = 3;
@@ -138,6 +139,12 @@ class MainManager : public engine::Component, public Session {
   bool IsInterstitialDue() const override;
   void InterstitialShown() override { PlayLevelCount = 0; }
   void EndTrialCar() override { UseRandomCarName.clear(); }
+
+  // Props (Session).
+  engine::GameObject* GetGameScene() const override { return GameScene.Get(); }
+  void UseProp(int propid) override;
+  std::vector<engine::Transform*> GetMissileTarget() override;
+  void LoadPropProcess(int propid, float process) override;
 
   // The run HUD, for the world's objects (Session).
   void ShowTargetArrow(engine::GameObject& target, glm::vec2 dir, int num) override;

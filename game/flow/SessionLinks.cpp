@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "game/screens/UILevelShow.h"
 #include "game/screens/UIMain.h"
+#include "game/powerups/CarProps.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIMoney.h"
 #include "game/screens/UIRunning.h"
@@ -39,7 +40,13 @@ bool SessionLinks::CanDrift() {
 }
 
 void SessionLinks::HaltCar(CarEngine* car) {
-  if (car) car->SetCanDrive(false);
+  if (!car) return;
+  car->ClearProp();
+  car->SetCanDrive(false);
+}
+
+void SessionLinks::FitPropMount(engine::GameObject& car) {
+  if (!car.GetComponent<PropMount>()) car.AddComponent<CarProps>();
 }
 
 void SessionLinks::TurnCar(CarEngine* car, float duration) {

@@ -72,12 +72,18 @@ class SessionLinks {
   static void UpdateRobotOrigins(engine::GameObject* /*stage*/) {}
   static void PlayRobotThrow(engine::GameObject& /*robot*/) {}
 
+  // ---- Props --------------------------------------------------------------------------------
+  // Gives a newly created car the component that carries its props (CarProps).
+  static void FitPropMount(engine::GameObject& car);
+  // UIManager.LoadPropProcess(propid, process): a prop's charge for the prop bar.
+  static void LoadPropProcess(int /*propid*/, float /*process*/) {}
+
   // ---- Steering input (InputManager) -------------------------------------------------------
   static void SetCanDrift(bool canDrift);
   static bool CanDrift();
 
   // ---- The car's controller ------------------------------------------------------------------
-  // CanDrive = false.
+  // ClearProp(), then CanDrive = false.
   static void HaltCar(CarEngine* car);
   // Tween BaseTrans from its rotation to that rotation turned kCarTurnDegrees about
   // (0, InputManager.MouseValue(), 0) in its own frame, over `duration`; then SetTargetSpeed(0).

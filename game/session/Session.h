@@ -8,6 +8,7 @@
 // bonus stages, the interstitial cadence, the end of a trial car, the money of the bank.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -77,6 +78,18 @@ class Session {
   virtual void StartOverFromFreshStore() = 0;
   // A car lent for one level goes back: at the end of that level, or when the offer is left.
   virtual void EndTrialCar() = 0;
+
+  // ---- Props ---------------------------------------------------------------------------------
+  // The active stage's root (effects and projectiles are placed under it); null when none.
+  virtual engine::GameObject* GetGameScene() const = 0;
+  // Mounts prop `propid` (1 lightning, 2 missiles, 3 mine, 4 chainsaw) on the current car;
+  // nothing without a car.
+  virtual void UseProp(int propid) = 0;
+  // Ten targets for a missile salvo, repeating or random zombies when fewer than ten are alive;
+  // empty when none is alive.
+  virtual std::vector<engine::Transform*> GetMissileTarget() = 0;
+  // A prop's remaining charge (0 to 1) for the prop bar; 0 or less makes its button ready.
+  virtual void LoadPropProcess(int propid, float process) = 0;
 
   // ---- The run HUD, for the world's objects -----------------------------------------------------
   // An off-screen marker for `target` (a crowd or a clown) in direction `dir` with a count.

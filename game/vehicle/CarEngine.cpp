@@ -7,6 +7,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -18,6 +19,7 @@
 #include "engine/tween/Tween.h"
 #include "game/catalog/ContentNames.h"
 #include "game/sound/AudioManager.h"
+#include "game/vehicle/PropMount.h"
 
 REGISTER_COMPONENT(CarEngine);
 
@@ -163,6 +165,20 @@ void CarEngine::Update() {
   const float dt = engine::Time::DeltaTime();
   if (speed != TargetSpeed) speed = engine::math::Lerp(speed, TargetSpeed, dt);
   transform().Translate(engine::math::kForward * (speed * dt), engine::Space::Self);
+  if (PropMount* props = Props()) props->UpdateProps();
+}
+
+// ---- Props -----------------------------------------------------------------------------------
+
+PropMount* CarEngine::Props() const { return GetComponent<PropMount>(); }
+
+void CarEngine::CreateProp(int propid) {
+  if (PropMount* props = Props()) props->CreateProp(propid);
+  else engine::Log::Error("CarEngine: the car \"" + gameObject().Name() + "\" has no PropMount to carry prop " + std::to_string(propid));
+}
+
+void CarEngine::ClearProp() {
+  if (PropMount* props = Props()) props->ClearProp();
 }
 
 // ---- Steering ----------------------------------------------------------------------------------

@@ -11,7 +11,8 @@
 // with numbers.
 //
 // Child objects are found by path below the root ("Base", "Base/Chasis", "Base/TrailRL" ...);
-// a missing one leaves its field empty and whatever uses it is skipped.
+// a missing one leaves its field empty and whatever uses it is skipped. The props the car carries
+// (CreateProp) are run by the PropMount component on the same object.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,6 +20,7 @@
 namespace engine {
 class Rigidbody;
 }
+class PropMount;
 
 class CarEngine : public engine::Component {
  public:
@@ -78,6 +80,10 @@ class CarEngine : public engine::Component {
   void DestroyEff();
   // Breaks the car into loose physics pieces: the chassis and the four wheels fly apart.
   void ExplodeCar();
+  // Hands prop `propid` to the car's PropMount; a car without one logs that it cannot carry props.
+  void CreateProp(int propid);
+  // Removes the car's props (nothing to do on a car without a PropMount).
+  void ClearProp();
 
   // State read by the session, the camera and tests.
   bool IsGround() const { return isGround; }
@@ -98,6 +104,7 @@ class CarEngine : public engine::Component {
   void FindWheels();
   void FindEffects();
   engine::Transform* FindChild(const char* path) const;
+  PropMount* Props() const;
   template <class H>
   void FindIfEmpty(H& field, const char* path);
 
