@@ -1,11 +1,14 @@
 #include "engine/platform/Application.h"
 
+#ifndef __EMSCRIPTEN__
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
+#endif
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/WebPage.h"
 
 namespace engine {
 namespace {
@@ -22,6 +25,9 @@ State& S() {
   return s;
 }
 
+#ifdef __EMSCRIPTEN__
+bool HasUsableInterface() { return WebPage::Online(); }
+#else
 bool HasUsableInterface() {
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
@@ -35,6 +41,7 @@ bool HasUsableInterface() {
   freeifaddrs(list);
   return found;
 }
+#endif
 
 bool IsOpenableScheme(const std::string& url) {
   for (const char* scheme : {"https://", "http://", "mailto:"})
@@ -81,7 +88,12 @@ bool Application::OpenURL(const std::string& url) {
     return false;
   }
   S().opened.push_back(url);
-  return S().opener ? S().opener(url) : false;
+  if (S().opener) return S().opener(url);
+#ifdef __EMSCRIPTEN__
+  return WebPage::OpenInNewTab(url);
+#else
+  return false;
+#endif
 }
 
 const std::vector<std::string>& Application::OpenedURLs() { return S().opened; }

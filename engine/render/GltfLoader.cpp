@@ -259,14 +259,9 @@ std::optional<MeshData> GltfLoader::Load(const std::string& bytes, std::string& 
   tinygltf::TinyGLTF loader;
   loader.SetImageLoader(SkipImage, nullptr);
   std::string warn;
-  bool ok = false;
-  try {
-    ok = loader.LoadBinaryFromMemory(&model, &error, &warn, reinterpret_cast<const unsigned char*>(bytes.data()),
-                                     static_cast<unsigned int>(bytes.size()));
-  } catch (const std::exception& e) {
-    error = std::string("glTF parser failed: ") + e.what();
-    return std::nullopt;
-  }
+  // The parser reports a bad file through its return value and `error`; it throws nothing.
+  const bool ok = loader.LoadBinaryFromMemory(&model, &error, &warn, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                              static_cast<unsigned int>(bytes.size()));
   if (!ok) {
     if (error.empty()) error = "not a glTF binary file";
     return std::nullopt;
