@@ -20,7 +20,8 @@ set(DD_WEB_TOOLS "${CMAKE_CURRENT_LIST_DIR}/../../tools/web")
 string(JOIN " " CMAKE_EXE_LINKER_FLAGS_INIT
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -lidbfs.js "--pre-js ${DD_WEB_TOOLS}/pre.js"
-  -sEXPORTED_FUNCTIONS=_main,_dd_state -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,ccall
+  -sFORCE_FILESYSTEM=1 -sEXPORTED_FUNCTIONS=_main,_dd_state
+  -sEXPORTED_RUNTIME_METHODS=FS,FS_createPath,FS_createDataFile,addRunDependency,removeRunDependency,UTF8ToString
   -sEXIT_RUNTIME=0)
 
 # libc++ 14 has coroutines only as <experimental/coroutine> (engine/core/Coroutine.h picks it);
