@@ -23,8 +23,10 @@ void Tick(void* arg) {
   auto& loop = *static_cast<PageLoop*>(arg);
   const double start = emscripten_get_now();
   bool more = loop.frame();
-  while (more && loop.pacing == FramePacing::AsFastAsItGoes && emscripten_get_now() - start < kSliceMilliseconds)
+  int frames = 1;
+  for (; more && loop.pacing == FramePacing::AsFastAsItGoes && emscripten_get_now() - start < kSliceMilliseconds; ++frames)
     more = loop.frame();
+  WebPage::CountWork(emscripten_get_now() - start, frames);
   if (more) return;
   emscripten_cancel_main_loop();
   WebPage::ReportExit(loop.done());

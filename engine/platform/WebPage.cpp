@@ -12,6 +12,8 @@ struct PageState {
   std::function<nlohmann::json()> query;
   std::optional<int> exitStatus;
   std::string answer;  // the last dd_state() text; lives until the next call
+  double workMs = 0;
+  long long workFrames = 0;
 };
 PageState& S() {
   static PageState s;
@@ -34,6 +36,11 @@ void WebPage::ReportExit(int status) {
 
 void WebPage::SetStateQuery(std::function<nlohmann::json()> query) { S().query = std::move(query); }
 
+void WebPage::CountWork(double milliseconds, int frames) {
+  S().workMs += milliseconds;
+  S().workFrames += frames;
+}
+
 bool WebPage::Online() { return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0; }
 
 bool WebPage::OpenInNewTab(const std::string& url) {
@@ -52,6 +59,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dd_state() {
   auto& s = engine::S();
   nlohmann::json state = s.query ? s.query() : nlohmann::json::object();
   if (s.exitStatus) state["exit"] = *s.exitStatus;
+  state["work"] = {{"ms", s.workMs}, {"frames", s.workFrames}};
   s.answer = state.dump();
   return s.answer.c_str();
 }

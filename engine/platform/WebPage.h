@@ -3,7 +3,8 @@
 // define the page's side). Only browser builds call these; the desktop has no page.
 //   The store's folder is IndexedDB-backed: the page reads it back before main starts, and
 //   SyncStore copies it out again (coalesced: one copy at a time, one more if asked meanwhile).
-//   The state query answers the page's dd_state() (its JSON as text), for tests.
+//   The state query answers the page's dd_state() (its JSON as text, with "exit" once the run
+//   has ended and "work"), for tests.
 #include <functional>
 #include <string>
 
@@ -18,6 +19,9 @@ class WebPage {
   // The run is over: the page shows the status and dd_state() reports it.
   static void ReportExit(int status);
   static void SetStateQuery(std::function<nlohmann::json()> query);
+  // The frame loop's own time: milliseconds spent in `frames` frames (dd_state's "work"), the
+  // game's cost without the browser's waits between animation frames.
+  static void CountWork(double milliseconds, int frames);
   // navigator.onLine: whether the browser believes it has a network.
   static bool Online();
   // A new tab (never this one), without giving the opened page a handle on the game's.

@@ -186,16 +186,23 @@ const cases = [
     check(final, 'no final autoplay line');
     check((await state(p.page)).exit === 0, 'the run ended with status ' + (await state(p.page)).exit);
     check(errors(p.log).length === 0, 'console errors: ' + errors(p.log).join(' | '));
-    const frames = Number(final.match(/ frames (\d+)/)[1]);
-    const webMs = (1000 * seconds) / frames;
-    figures.push(`autoplayed level 1, seed 1, in the page: ${frames} frames, ${webMs.toFixed(3)} ms a frame`);
+    // The page's own frame work (the loop's time, not the browser's waits between refreshes);
+    // natively, the run's time less a start-up's that plays no frame worth counting.
+    const work = (await state(p.page)).work;
+    const webMs = work.ms / work.frames;
+    figures.push(`autoplayed level 1, seed 1, in the page: ${work.frames} frames in ${seconds.toFixed(1)} s, ` +
+                 `${webMs.toFixed(3)} ms of game work a frame`);
     if (nativeGame && fs.existsSync(nativeGame)) {
-      const start = process.hrtime.bigint();
-      const run = spawnSync(nativeGame, ['--headless', '--autoplay', '--levels', '1', '--seed', '1'], { encoding: 'utf8' });
-      const nativeSeconds = Number(process.hrtime.bigint() - start) / 1e9;
-      const nativeFrames = Number((run.stdout.match(/ frames (\d+)/) || [0, 0])[1]);
+      const timed = (args) => {
+        const start = process.hrtime.bigint();
+        const run = spawnSync(nativeGame, args, { encoding: 'utf8' });
+        return { seconds: Number(process.hrtime.bigint() - start) / 1e9, out: run.stdout || '' };
+      };
+      const startup = timed(['--headless', '--scene', 'Game', '--frames', '1']);
+      const level = timed(['--headless', '--autoplay', '--levels', '1', '--seed', '1']);
+      const nativeFrames = Number((level.out.match(/ frames (\d+)/) || [0, 0])[1]);
       if (nativeFrames > 0) {
-        const nativeMs = (1000 * nativeSeconds) / nativeFrames;
+        const nativeMs = (1000 * (level.seconds - startup.seconds)) / nativeFrames;
         figures.push(`the same level natively: ${nativeFrames} frames, ${nativeMs.toFixed(3)} ms a frame; ` +
                      `the page's frame costs ${(webMs / nativeMs).toFixed(2)} times the native`);
       }

@@ -79,6 +79,7 @@ cat >"$scratch/stb.c" <<'C'
 #include "stb_image_write.h"
 #include "stb_rect_pack.h"
 #include "stb_truetype.h"
+#include "stb_vorbis.h"
 C
 run emcc -O2 -c "$scratch/stb.c" -I"$deps/include/stb" -o "$scratch/stb.o"
 run emar rcs "$deps/lib/libstb.a" "$scratch/stb.o"

@@ -2,7 +2,7 @@
 # Puts the browser build's site together in build/web/site/: the shell page, the game's
 # JavaScript and WebAssembly, and one data package holding content/ (at /content) and a desktop
 # build's generated content (at /generated) with the fonts cut down to the glyphs the game
-# shows. Every file also gets a brotli (.br) and a gzip (.gz) copy for the server to send.
+# shows and the sounds in Ogg Vorbis. Every file also gets a brotli (.br) and a gzip (.gz) copy for the server to send.
 #   tools/web/package.sh GENERATED_CONTENT_DIR
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -18,6 +18,13 @@ for font in "$stage"/generated/Fonts/*.ttf; do
   pyftsubset "$font" --text="$glyphs" --output-file="$font.subset" --layout-features='*' --no-hinting \
     --desubroutinize 2>/dev/null
   mv "$font.subset" "$font"
+done
+
+# Sounds as Ogg Vorbis (the engine reads both; a fifth of the WAV download). Voice-quality
+# 3 keeps the synthesised effects clean at 22 kHz mono.
+for wav in "$stage"/generated/Sound/*.wav; do
+  oggenc -Q -q 3 -o "${wav%.wav}.ogg" "$wav"
+  rm "$wav"
 done
 
 # The data package's loader finds deaddrift.data next to the page.
