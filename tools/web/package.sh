@@ -29,7 +29,8 @@ done
 
 # The data package's loader finds deaddrift.data next to the page.
 (cd "$stage" && /usr/share/emscripten/tools/file_packager deaddrift.data \
-  --preload "$OLDPWD/content@/content" "generated@/generated" --js-output=deaddrift.data.js --no-heap-copy >/dev/null)
+  --preload "$OLDPWD/content@/content" "generated@/generated" --js-output=deaddrift.data.js 2>&1 >/dev/null |
+  { grep -v -e 'FORCE_FILESYSTEM' || true; } >&2)  # the game links with it; the packager reminds anyway
 cp "$stage/deaddrift.data" "$stage/deaddrift.data.js" "$site/"
 cp build/web/game/deaddrift.js build/web/game/deaddrift.wasm "$site/"
 cp tools/web/index.html "$site/"
