@@ -8,9 +8,12 @@
 #include <unistd.h>
 
 #include "engine/platform/App.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/SdlBackend.h"
+#include "engine/platform/WebPage.h"
 #include "game/autoplay/AutoplayFlags.h"
 #include "game/autoplay/AutoplayRun.h"
+#include "game/autoplay/GameStateReport.h"
 #include "game/services/ads/LocalAdSettings.h"
 #include "game/services/sdk/SdkSettings.h"
 
@@ -30,17 +33,19 @@ std::filesystem::path MakeRunFolder() {
   return mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
 }
 
-int RunAutoplay(engine::App& app, const engine::AppOptions& options, const AutoplayFlags& flags) {
+std::unique_ptr<AutoplayRun> MakeAutoplay(engine::App& app, const engine::AppOptions& options, const AutoplayFlags& flags) {
   AutoplayRunOptions run;
   run.levels = options.headless ? flags.levels : 0;
   run.rssEvery = flags.rssEvery;
   run.stageTimes = flags.stageTimes;
   run.pilot.takeAdverts = flags.takeAdverts;
-  AutoplayRun autoplay(app, run, [](const std::string& line) {
+  return std::make_unique<AutoplayRun>(app, run, [](const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   });
-  autoplay.Run();
+}
+
+int FinishAutoplay(const AutoplayRun& autoplay) {
   std::printf("%s\n", autoplay.FinalLine().c_str());
   return autoplay.Errors() == 0 && !autoplay.Stuck() ? 0 : 1;
 }
@@ -82,18 +87,27 @@ int main(int argc, char** argv) {
 
   engine::AppConfig config;
   config.scenes = {"Splash", "Game"};
-  int status = 0;
-  {
-    engine::App app;
-    if (!app.Init(config, *options)) {
-      status = 1;
-    } else if (flags->autoplay) {
-      status = RunAutoplay(app, *options, *flags);
-    } else {
-      while (!app.ShouldQuit()) app.Frame();
-    }
+  // In a browser page the frame loop never returns here, so what ends the run is in `done`.
+  engine::App app;
+  std::unique_ptr<AutoplayRun> autoplay;
+  const bool started = app.Init(config, *options);
+  if (started && flags->autoplay) autoplay = MakeAutoplay(app, *options, *flags);
+#ifdef __EMSCRIPTEN__
+  engine::WebPage::SetStateQuery([&app] { return GameStateReport::Now(app); });
+#endif
+  auto frame = [&] {
+    if (!started) return false;
+    if (autoplay) return autoplay->Frame();
+    app.Frame();
+    return !app.ShouldQuit();
+  };
+  auto done = [&] {
+    const int status = !started ? 1 : autoplay ? FinishAutoplay(*autoplay) : 0;
+    autoplay.reset();
     app.Shutdown();
-  }
-  if (!runFolder.empty()) std::filesystem::remove_all(runFolder);
-  return status;
+    if (!runFolder.empty()) std::filesystem::remove_all(runFolder);
+    return status;
+  };
+  const bool shown = !options->headless;
+  return engine::FrameLoop::Run(frame, done, shown ? engine::FramePacing::Display : engine::FramePacing::AsFastAsItGoes);
 }

@@ -15,6 +15,12 @@ PACKAGES=(
   espeak-ng python3
 )
 
+# With --web also the browser build's: the compiler, the test's browser, and the packaging tools
+# (brotli, font subsetting, Vorbis encoding).
+if [[ ${1:-} == --web ]]; then
+  PACKAGES+=(emscripten chromium brotli fonttools vorbis-tools dpkg-dev)
+fi
+
 missing=()
 for pkg in "${PACKAGES[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)

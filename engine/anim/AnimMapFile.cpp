@@ -5,6 +5,20 @@
 #include <nlohmann/json.hpp>
 
 namespace engine {
+namespace {
+
+// Reads header[key] into `out` when it is there and `isKind` says it has the right type; a
+// missing key keeps `out`'s default, a value of another type fails.
+template <class T>
+bool Read(const nlohmann::json& header, const char* key, bool (nlohmann::json::*isKind)() const noexcept, T& out) {
+  const auto it = header.find(key);
+  if (it == header.end()) return true;
+  if (!((*it).*isKind)()) return false;
+  out = it->get<T>();
+  return true;
+}
+
+}  // namespace
 
 size_t AnimMapFile::TexelStart(size_t headerLength) {
   const size_t end = kMagic.size() + kLengthBytes + headerLength;
@@ -50,15 +64,14 @@ std::optional<BakedAnimMap> AnimMapFile::Parse(std::string_view bytes, std::stri
     return std::nullopt;
   }
   BakedAnimMap map;
-  try {
-    map.name = header.value("name", "");
-    map.animLen = header.value("animLen", 0.0f);
-    map.animMapWidth = header.value("animMapWidth", 0);
-    map.animMapHeight = header.value("animMapHeight", 0);
-    map.vertexCount = header.value("vertexCount", 0);
-    map.frameRate = header.value("frameRate", 30.0f);
-    map.loop = header.value("loop", true);
-  } catch (const nlohmann::json::exception&) {
+  const bool typed = Read(header, "name", &nlohmann::json::is_string, map.name) &&
+                     Read(header, "animLen", &nlohmann::json::is_number, map.animLen) &&
+                     Read(header, "animMapWidth", &nlohmann::json::is_number, map.animMapWidth) &&
+                     Read(header, "animMapHeight", &nlohmann::json::is_number, map.animMapHeight) &&
+                     Read(header, "vertexCount", &nlohmann::json::is_number, map.vertexCount) &&
+                     Read(header, "frameRate", &nlohmann::json::is_number, map.frameRate) &&
+                     Read(header, "loop", &nlohmann::json::is_boolean, map.loop);
+  if (!typed) {
     error = "bad header";
     return std::nullopt;
   }

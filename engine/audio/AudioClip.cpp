@@ -3,7 +3,11 @@
 #include <AL/al.h>
 #include <SDL.h>
 
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/resources/Resources.h"
@@ -11,7 +15,8 @@
 namespace engine {
 namespace {
 
-const bool kRegistered [[maybe_unused]] = (Resources::RegisterDecoder<AudioClip>({".wav"}, AudioClip::DecodeWav), true);
+const bool kRegistered [[maybe_unused]] =
+    (Resources::RegisterDecoder<AudioClip>({".wav", ".ogg"}, AudioClip::Decode), true);
 
 }  // namespace
 
@@ -51,6 +56,25 @@ std::shared_ptr<const AudioClip> AudioClip::DecodeWav(const std::string& bytes, 
   std::vector<int16_t> samples(converted / sizeof(int16_t));
   std::memcpy(samples.data(), work.data(), samples.size() * sizeof(int16_t));
   return std::make_shared<const AudioClip>(channels, spec.freq, std::move(samples));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::DecodeVorbis(const std::string& bytes, std::string& error) {
+  int channels = 0, rate = 0;
+  short* decoded = nullptr;
+  const int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                              static_cast<int>(bytes.size()), &channels, &rate, &decoded);
+  if (frames < 0 || !decoded || channels < 1 || channels > 2) {
+    std::free(decoded);
+    error = "not a readable Ogg Vorbis file (mono or stereo)";
+    return nullptr;
+  }
+  std::vector<int16_t> samples(decoded, decoded + static_cast<size_t>(frames) * static_cast<size_t>(channels));
+  std::free(decoded);
+  return std::make_shared<const AudioClip>(channels, rate, std::move(samples));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Decode(const std::string& bytes, std::string& error) {
+  return bytes.rfind("OggS", 0) == 0 ? DecodeVorbis(bytes, error) : DecodeWav(bytes, error);
 }
 
 float AudioClip::Length() const {

@@ -15,6 +15,7 @@
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/SdlBackend.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/platform/WebPage.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -25,6 +26,25 @@ std::string DefaultDataDir(const AppConfig& config) {
   std::string out(path);
   SDL_free(path);
   return out;
+}
+
+#ifdef __EMSCRIPTEN__
+// The page's virtual file system holds the packaged content (tools/web/package.sh).
+constexpr const char* kContentDir = "/content";
+constexpr const char* kGeneratedContentDir = "/generated";
+#else
+constexpr const char* kContentDir = DD_CONTENT_DIR;
+constexpr const char* kGeneratedContentDir = DD_GENERATED_CONTENT_DIR;
+#endif
+
+// The store's folder: the data folder's, but in a page the IndexedDB-backed folder, which
+// holds nothing else (the analytics log and the settings files stay in memory).
+std::string StoreDir([[maybe_unused]] const AppOptions& options, const std::string& dataDir) {
+#ifdef __EMSCRIPTEN__
+  return options.dataDir.empty() ? WebPage::StoreDir() : dataDir;
+#else
+  return dataDir;
+#endif
 }
 
 uint64_t ClockSeed() {
@@ -71,14 +91,17 @@ bool App::Init(const AppConfig& config, const AppOptions& options) {
   Application::SetPackageId(config.packageId);
 
   std::vector<std::filesystem::path> roots;
-  roots.emplace_back(options.contentDir.empty() ? DD_CONTENT_DIR : options.contentDir);
-  roots.emplace_back(DD_GENERATED_CONTENT_DIR);
+  roots.emplace_back(options.contentDir.empty() ? kContentDir : options.contentDir);
+  roots.emplace_back(kGeneratedContentDir);
   Resources::SetRoots(roots);
   PhysicsSettings::Apply();
 
   const std::string dataDir = options.dataDir.empty() ? DefaultDataDir(config) : options.dataDir;
   Application::SetDataPath(dataDir);
-  prefs_ = std::make_unique<Prefs>(dataDir);
+  prefs_ = std::make_unique<Prefs>(StoreDir(options, dataDir));
+#ifdef __EMSCRIPTEN__
+  prefs_->SetSavedHook(WebPage::SyncStore);
+#endif
   Prefs::SetCurrent(prefs_.get());
 
   if (!backend_ && !OpenPlatform(config, options)) return false;

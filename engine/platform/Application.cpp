@@ -1,12 +1,15 @@
 #include "engine/platform/Application.h"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
+#endif
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/WebPage.h"
 
 namespace engine {
 namespace {
@@ -25,6 +28,9 @@ State& S() {
   return s;
 }
 
+#ifdef __EMSCRIPTEN__
+bool HasUsableInterface() { return WebPage::Online(); }
+#else
 bool HasUsableInterface() {
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
@@ -38,6 +44,7 @@ bool HasUsableInterface() {
   freeifaddrs(list);
   return found;
 }
+#endif
 
 bool IsOpenableScheme(const std::string& url) {
   for (const char* scheme : {"https://", "http://", "mailto:"})
@@ -85,8 +92,12 @@ bool Application::OpenURL(const std::string& url) {
   }
   S().opened.push_back(url);
   if (S().opener) return S().opener(url);
+#ifdef __EMSCRIPTEN__
+  return WebPage::OpenInNewTab(url);
+#else
   Log::Info("no browser without a window: " + url + " is not shown");
   return false;
+#endif
 }
 
 const std::vector<std::string>& Application::OpenedURLs() { return S().opened; }

@@ -21,12 +21,13 @@ class Application {
   static const std::string& PackageId();
   static void SetPackageId(std::string id);
 
-  // A real check (an interface that is up, running, not loopback, with an address), unless a
-  // setting overrides it.
+  // A real check (an interface that is up, running, not loopback, with an address; in a
+  // browser, its online flag), unless a setting overrides it.
   static NetworkReachability InternetReachability();
   static void SetNetworkOverride(std::optional<bool> reachable);
 
-  // Only http, https and mailto addresses are opened; returns whether it was handed on.
+  // Only http, https and mailto addresses are opened; returns whether it was handed on (to the
+  // opener set here; in a browser, without one, to a new tab).
   static bool OpenURL(const std::string& url);
   static const std::vector<std::string>& OpenedURLs();
   static void SetURLOpener(std::function<bool(const std::string&)> opener);

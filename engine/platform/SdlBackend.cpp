@@ -15,7 +15,9 @@
 namespace engine {
 namespace {
 
+#ifndef __EMSCRIPTEN__
 constexpr Uint32 kMinimisedWaitMs = 100;  // how long a minimised window sleeps between frames
+#endif
 
 #if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
 constexpr bool kOnlyGles = true;
@@ -31,8 +33,12 @@ void RequestContextAttributes(bool gles) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
-// A window that fits the desktop: the asked-for shape, shrunk if the screen is too small.
+// A window that fits the desktop: the asked-for shape, shrunk if the screen is too small. A
+// page's canvas takes the size its CSS gives it, times the device pixel ratio (SDL reads both).
 glm::ivec2 FitToDisplay(glm::ivec2 size) {
+#ifdef __EMSCRIPTEN__
+  return size;
+#endif
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return size;
   const float scale = std::min({1.0f, 0.92f * static_cast<float>(usable.h) / static_cast<float>(size.y),
@@ -99,6 +105,9 @@ bool SdlBackend::Open(const SdlBackendOptions& options, std::string& error) {
   if (offscreen_) SDL_GL_SetSwapInterval(0);
   else if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   device_ = std::make_unique<GraphicsDevice>();
+#ifdef __EMSCRIPTEN__
+  SDL_AddEventWatch(WatchPageVisibility, this);
+#endif
   Log::Info(std::string(offscreen_ ? "offscreen" : "window") + " " + std::to_string(size.x) + "x" +
             std::to_string(size.y) + ", " + device_->Description());
   UpdateSize();
@@ -106,6 +115,9 @@ bool SdlBackend::Open(const SdlBackendOptions& options, std::string& error) {
 }
 
 SdlBackend::~SdlBackend() {
+#ifdef __EMSCRIPTEN__
+  SDL_DelEventWatch(WatchPageVisibility, this);
+#endif
   device_.reset();  // while its context is still current
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
@@ -132,12 +144,29 @@ double SdlBackend::RealFrameSeconds() {
 double SdlBackend::BeginFrame(PlatformEvents& events) {
   // A minimised window shows nothing: wait for the event that brings it back instead of
   // spinning. (Phones and browsers stop calling frames by themselves.)
+#ifdef __EMSCRIPTEN__
+  pageEvents_ = &events;
+#else
   if (router_.Minimised()) SDL_WaitEventTimeout(nullptr, static_cast<int>(kMinimisedWaitMs));
+#endif
   SDL_Event e;
   while (SDL_PollEvent(&e)) router_.Route(e, events);
   UpdateSize();
   return offscreen_ ? kOffscreenFrameSeconds : RealFrameSeconds();
 }
+
+#ifdef __EMSCRIPTEN__
+// A hidden page gets no frame until it shows again, so its hidden and shown events are routed
+// as they happen, inside the browser's event: time and sound stop at once. The queued copy
+// that the next poll reads changes nothing more.
+int SDLCALL SdlBackend::WatchPageVisibility(void* self, SDL_Event* e) {
+  auto* backend = static_cast<SdlBackend*>(self);
+  const bool visibility = e->type == SDL_WINDOWEVENT &&
+                          (e->window.event == SDL_WINDOWEVENT_HIDDEN || e->window.event == SDL_WINDOWEVENT_SHOWN);
+  if (visibility && backend->pageEvents_) backend->router_.Route(*e, *backend->pageEvents_);
+  return 1;
+}
+#endif
 
 void SdlBackend::SaveScreenshot(const Image& image) {
   const std::string path = ScreenshotPath().string();
@@ -153,6 +182,9 @@ void SdlBackend::EndFrame() {
   if (offscreen_) glFinish();
   SDL_GL_SwapWindow(window_);
   const int target = Application::TargetFrameRate();
+#ifdef __EMSCRIPTEN__
+  return;  // the page's animation frame paces it
+#endif
   if (offscreen_ || target <= 0) return;
   // The desktop loop's frame cap; vsync alone paces at the display's rate.
   const double budget = 1.0 / target;

@@ -48,6 +48,10 @@ class SdlBackend : public PlatformBackend {
   void UpdateSize();
   double RealFrameSeconds();
   void SaveScreenshot(const Image& image);
+#ifdef __EMSCRIPTEN__
+  static int SDLCALL WatchPageVisibility(void* self, SDL_Event* e);
+  PlatformEvents* pageEvents_ = nullptr;  // the app's, from the first frame on
+#endif
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;

@@ -59,6 +59,11 @@ void SdlEventRouter::RouteWindow(const SDL_WindowEvent& e, PlatformEvents& event
       minimised_ = false;
       SetPaused(false, events);
       break;
+#ifdef __EMSCRIPTEN__
+    // A page's tab hidden or shown again: the browser's counterpart of minimise and restore.
+    case SDL_WINDOWEVENT_HIDDEN: SetPaused(true, events); break;
+    case SDL_WINDOWEVENT_SHOWN: SetPaused(false, events); break;
+#endif
     default: break;
   }
 }

@@ -70,6 +70,7 @@ void Prefs::Flush() {
   if (!dirty_ || !file_.Write(PrefsCodec::Encode(entries_), keepBackup_)) return;
   dirty_ = false;
   keepBackup_ = true;
+  if (savedHook_) savedHook_();
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 // reading a key as the other kind gives the default. Nothing here throws; damaged files are
 // recovered from (with one logged line) at construction. Not thread-safe: the game thread owns it.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,8 @@ class Prefs {
   std::string GetString(std::string_view key, std::string_view defaultValue) const;
   void SetString(std::string_view key, std::string_view value);
   bool HasKey(std::string_view key) const;
+  // Every key and its value, in key order.
+  const PrefsMap& Entries() const { return entries_; }
   void DeleteKey(std::string_view key);
   // Erases every key; the next flush also deletes the backup, so the old data cannot return.
   void DeleteAll();
@@ -42,6 +45,8 @@ class Prefs {
   // Saves the store if anything changed since the last successful flush. A failed save keeps
   // the store dirty, so the next Flush retries.
   void Flush();
+  // Called after each flush that saved the store (a browser then copies it to IndexedDB).
+  void SetSavedHook(std::function<void()> hook) { savedHook_ = std::move(hook); }
 
  private:
   void Set(std::string_view key, PrefsValue value);
@@ -52,6 +57,7 @@ class Prefs {
   PrefsMap entries_;
   bool dirty_ = false;
   bool keepBackup_ = true;  // false after DeleteAll, until a flush succeeds
+  std::function<void()> savedHook_;
 };
 
 }  // namespace engine

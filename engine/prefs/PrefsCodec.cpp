@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/JsonText.h"
+
 namespace engine {
 namespace {
 using nlohmann::json;
@@ -65,12 +67,9 @@ PrefsSnapshot PrefsCodec::Decode(std::string_view text) {
     out.problem = "empty file";
     return out;
   }
-  try {
-    ReadRoot(json::parse(text), out);
-  } catch (const json::exception& e) {
-    out = PrefsSnapshot();
-    out.problem = WithoutExceptionId(e.what());
-  }
+  std::string error;
+  if (const auto root = ParseJson(text, error)) ReadRoot(*root, out);
+  else out.problem = WithoutExceptionId(error);
   return out;
 }
 

@@ -261,14 +261,9 @@ bool GltfLoader::Parse(const std::string& bytes, Model& model, std::string& erro
   tinygltf::TinyGLTF loader;
   loader.SetImageLoader(SkipImage, nullptr);
   std::string warn;
-  bool ok = false;
-  try {
-    ok = loader.LoadBinaryFromMemory(&model, &error, &warn, reinterpret_cast<const unsigned char*>(bytes.data()),
-                                     static_cast<unsigned int>(bytes.size()));
-  } catch (const std::exception& e) {
-    error = std::string("glTF parser failed: ") + e.what();
-    return false;
-  }
+  // The parser reports a bad file through its return value and `error`; it throws nothing.
+  const bool ok = loader.LoadBinaryFromMemory(&model, &error, &warn, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                              static_cast<unsigned int>(bytes.size()));
   if (!ok && error.empty()) error = "not a glTF binary file";
   return ok;
 }

@@ -42,11 +42,6 @@ AutoplayRun::AutoplayRun(engine::App& app, AutoplayRunOptions options, std::func
 
 AutoplayRun::~AutoplayRun() { engine::Log::RemoveSink(sink_); }
 
-void AutoplayRun::Run() {
-  while (Frame()) {
-  }
-}
-
 bool AutoplayRun::Frame() {
   if (app_.ShouldQuit() || stuck_) return false;
   if (options_.levels > 0 && static_cast<int>(levels_.size()) >= options_.levels) return false;

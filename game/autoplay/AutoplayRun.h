@@ -36,9 +36,8 @@ class AutoplayRun {
   ~AutoplayRun();
   AutoplayRun(const AutoplayRun&) = delete;
 
-  // Plays until the level count is reached, the app quits or a level gets stuck.
-  void Run();
-  // One frame of it; false once the run is over.
+  // One frame of the run; false once it is over: the level count is reached, the app quits or
+  // a level got stuck.
   bool Frame();
 
   const std::vector<LevelSummary>& Levels() const { return levels_; }

@@ -1,11 +1,11 @@
 #include "game/flow/MainManager.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/FloatText.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -91,13 +91,6 @@ GameObject* PlaceEffect(const std::string& name, GameObject* parent, const glm::
   return effect;
 }
 
-// The text a 32-bit float shows by default: the shortest that reads back the same.
-std::string FloatText(float value) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-
 }  // namespace
 
 void MainManager::DeclareFields(engine::Fields<MainManager>& f) {
@@ -136,7 +129,7 @@ void MainManager::OnApplicationQuit() {
   Global& global = Global::Instance();
   global.SetTotalMoney(bigTotalMoney_);
   if (global.GameFirst() != 0) return;
-  HollyfenMgr::ClickRecordString(HollyfenMgr::_00002, FloatText(static_cast<float>(Time::RealTime())));
+  HollyfenMgr::ClickRecordString(HollyfenMgr::_00002, engine::FloatText(static_cast<float>(Time::RealTime())));
   HollyfenMgr::ClickRecordString(HollyfenMgr::_00003, std::to_string(global.GameCount()));
   global.SetGameFirst(1);
 }

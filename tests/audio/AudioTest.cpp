@@ -5,7 +5,12 @@
 #include <AL/al.h>
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "engine/audio/AudioDevice.h"
@@ -181,6 +186,31 @@ TEST(AudioClip, WavFilesOfAnyCommonFormatBecome16BitClips) {
   std::string error;
   EXPECT_FALSE(AudioClip::DecodeWav("RIFF, but not really", error));
   EXPECT_FALSE(error.empty());
+}
+
+// The browser package's sounds: Vorbis files made by oggenc (vorbis-tools, which the web setup
+// installs), told apart from WAV by their first bytes.
+TEST(AudioClip, VorbisFilesDecodeToTheSameClipAsTheirWav) {
+  std::string error;
+  EXPECT_FALSE(AudioClip::Decode("OggS, but not really", error));
+  EXPECT_NE(error.find("Ogg Vorbis"), std::string::npos) << error;
+  ASSERT_TRUE(AudioClip::Decode(WavFile::Tone(0.25f), error)) << "WAV through the same entry";
+  if (std::system("command -v oggenc >/dev/null 2>&1") != 0) GTEST_SKIP() << "oggenc is not installed";
+  const auto dir = std::filesystem::temp_directory_path() / ("dd-vorbis-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  for (int channels : {1, 2}) {
+    const auto wav = dir / "tone.wav", ogg = dir / "tone.ogg";
+    std::ofstream(wav, std::ios::binary) << WavFile::Tone(0.5f, channels, 22050, 16);
+    ASSERT_EQ(std::system(("oggenc -Q -q 3 -o '" + ogg.string() + "' '" + wav.string() + "'").c_str()), 0);
+    std::ifstream in(ogg, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto clip = AudioClip::Decode(bytes, error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->Channels(), channels);
+    EXPECT_EQ(clip->SampleRate(), 22050);
+    EXPECT_NEAR(clip->Length(), 0.5f, 1e-3f);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/platform/WebPage.h"
 
 namespace {
 constexpr Uint16 kStrength = 0xFFFF;
@@ -22,6 +23,10 @@ void Vibrator::Vibrate(int64_t milliseconds) {
 }
 
 void Vibrator::Rumble(int64_t milliseconds) {
+#ifdef __EMSCRIPTEN__
+  engine::WebPage::Vibrate(static_cast<int>(std::clamp<int64_t>(milliseconds, 0, INT32_MAX)));
+  return;
+#endif
   if (SDL_WasInit(SDL_INIT_JOYSTICK) == 0) return;
   const auto duration = static_cast<Uint32>(std::clamp<int64_t>(milliseconds, 0, SDL_MAX_UINT32));
   for (int i = 0; i < SDL_NumJoysticks(); ++i) {
