@@ -90,6 +90,11 @@ class CAnimationControl : public Component {
   void ClearCurrentCallbacks();
   void SetShaderInputs();
   void WriteClipInputs(Material& m);
+  // Where the per-frame input `name` lives in the material copy `m` (found once per layout).
+  int InputIndex(Material& m, int& index, const char* name);
+  // The clip's place in the model's baked clips (the atlas's order); -1 without baked clips or
+  // a clip material.
+  int ClipIndex(const _Animation* clip) const;
   float Now() const;
 
   std::shared_ptr<const BakedAnimationSet> set_;
@@ -98,6 +103,15 @@ class CAnimationControl : public Component {
   // of the fade.
   bool inputsWritten_ = false;
   bool inputsFading_ = false;
+  // Where the per-frame inputs live in the renderer's material copy, for its layout.
+  struct InputIndices {
+    const Material* material = nullptr;
+    uint64_t layout = 0;
+    int tm = -1;
+    int lerp = -1;
+    int fadeTM = -1;
+  };
+  InputIndices inputs_;
 };
 
 }  // namespace engine
