@@ -115,8 +115,9 @@ void CrowdFrame(benchmark::State& state, int zombies) {
     state.SkipWithError("the game scene did not start");
     return;
   }
-  // Past the appearance (2.7 s) and its smoke (5 s): everyone walks.
-  for (int i = 0; i < 420; ++i) app.Frame();
+  // Past the appearance (2.7 s) and its smoke (5 s): everyone walks; and past every zombie's
+  // first clip changes, after which its material copy has all the room its inputs need.
+  for (int i = 0; i < 1200; ++i) app.Frame();
   std::vector<double> ms;
   ms.reserve(static_cast<size_t>(state.max_iterations));
   const uint64_t allocationsBefore = bench::AllocationCount();

@@ -58,15 +58,17 @@ const Material::Property* Material::Find(std::string_view name, Kind kind) const
 }
 
 std::string Material::NewName(std::string_view name) {
+  size_t best = spareNames_.size();  // the smallest spare that holds the name
   for (size_t i = 0; i < spareNames_.size(); ++i)
-    if (spareNames_[i].capacity() >= name.size()) {
-      std::string kept = std::move(spareNames_[i]);
-      std::swap(spareNames_[i], spareNames_.back());
-      spareNames_.pop_back();
-      kept.assign(name);
-      return kept;
-    }
-  return std::string(name);
+    if (spareNames_[i].capacity() >= name.size() &&
+        (best == spareNames_.size() || spareNames_[i].capacity() < spareNames_[best].capacity()))
+      best = i;
+  if (best == spareNames_.size()) return std::string(name);
+  std::string kept = std::move(spareNames_[best]);
+  std::swap(spareNames_[best], spareNames_.back());
+  spareNames_.pop_back();
+  kept.assign(name);
+  return kept;
 }
 
 Material::Property& Material::Slot(std::string_view name, Kind kind) {
