@@ -2,7 +2,9 @@
 // The per-zombie player of baked clips. Each clip is a texture of vertex positions over time
 // (BakedAnimationSet); playing one means giving the renderer a copy of the clip's material and
 // feeding its shader the inputs after all updates: the times every frame, the rest when a clip
-// starts or a fade ends (so a change to mainTexture shows from the next clip on):
+// starts or a fade ends (so a change to mainTexture shows from the next clip on). The same
+// inputs go to the renderer once a frame as its crowd instance's pose (SetPose), so drawing a
+// crowd reads no material:
 //   "_TM"                 seconds since the clip started (the shader wraps it by "_AnimLen")
 //   main texture          mainTexture
 //   "_CCROSS_FADE"        keyword, on while a cross-fade runs

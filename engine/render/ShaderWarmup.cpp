@@ -44,12 +44,14 @@ void ShaderWarmup::PrepareContent() {
     if (m->Instancing()) queue.AddInstance(quad, *m, InstanceData{}, 0);
   }
   queue.Finish();
+  // Every vertex lands on one point: nothing reaches the screen, while the driver still makes
+  // each draw's code and uploads its textures.
+  FrameUniforms nowhere;
+  nowhere.viewProjection = glm::mat4(0.0f);
   CameraView pixel;
   pixel.clear = ClearMode::Nothing;
   Renderer& renderer = device->GetRenderer();
-  renderer.Render(pixel, FrameUniforms{}, queue);
-  pixel.clear = ClearMode::Color;  // and the pixel as it was before
-  renderer.Render(pixel, FrameUniforms{}, RenderQueue{});
+  renderer.Render(pixel, nowhere, queue);
   renderer.ResetStats();
 }
 
