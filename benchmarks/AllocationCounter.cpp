@@ -1,6 +1,7 @@
 #include "benchmarks/AllocationCounter.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstddef>
 
 // The executable's own definitions of the allocation functions take the place of the C
@@ -43,7 +44,7 @@ void* aligned_alloc(size_t alignment, size_t size) { return memalign(alignment, 
 
 int posix_memalign(void** out, size_t alignment, size_t size) {
   void* p = memalign(alignment, size);
-  if (!p) return 12;  // ENOMEM
+  if (!p) return ENOMEM;
   *out = p;
   return 0;
 }
