@@ -1,10 +1,13 @@
 // Zombie crowds.
 //
-// crowd-frame-2000 / crowd-frame-4000: one whole headless frame of the game scene (game logic
+// crowd-frame-2000 / -4000 / -10000: one whole headless frame of the game scene (game logic
 // and physics: every zombie's steering and baked-animation player, the groups' checks, the
 // kinematic bodies and the physics step) with the crowd added beside the level, walking in
 // groups of 50 along looping way paths, the run live. Figures: median and p99 of the frame
-// time in ms. crowd-frame-0 is the game scene alone.
+// time in ms, and the heap allocations of the measured frames ("allocations_per_frame"; a
+// steady crowd makes none). crowd-frame-0 is the game scene alone.
+// crowd-frame-ratio-4000 / -10000: those crowds' median and p99 against the 2,000 crowd's,
+// from the same run (run them together: ./bench crowd-frame); linear cost is 2 and 5.
 //
 // crowd-draw-vat-vs-cpu-skinning-2000: CPU time of the main thread per frame to animate and
 // draw the same 2,000 zombies offscreen at 360 x 640 on llvmpipe, alternating frame by frame
@@ -20,10 +23,12 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "benchmarks/AllocationCounter.h"
 #include "engine/anim/BakedAnimationRenderer.h"
 #include "engine/anim/CAnimationControl.h"
 #include "engine/core/Engine.h"
@@ -82,6 +87,17 @@ bool AddWalkingCrowd(engine::Scene& scene, int zombies) {
   return true;
 }
 
+struct FrameFigures {
+  double median = 0;
+  double p99 = 0;
+};
+
+// Each crowd's figures of this run, for the ratios.
+std::map<int, FrameFigures>& Measured() {
+  static std::map<int, FrameFigures> figures;
+  return figures;
+}
+
 void CrowdFrame(benchmark::State& state, int zombies) {
   engine::App app;
   app.SetBackend(std::make_unique<engine::HeadlessBackend>());
@@ -99,17 +115,24 @@ void CrowdFrame(benchmark::State& state, int zombies) {
     state.SkipWithError("the game scene did not start");
     return;
   }
-  // Past the appearance (2.7 s) and its smoke (5 s): everyone walks.
-  for (int i = 0; i < 420; ++i) app.Frame();
+  // Past the appearance (2.7 s) and its smoke (5 s): everyone walks; and past every zombie's
+  // first clip changes, after which its material copy has all the room its inputs need.
+  for (int i = 0; i < 1200; ++i) app.Frame();
   std::vector<double> ms;
+  ms.reserve(static_cast<size_t>(state.max_iterations));
+  const uint64_t allocationsBefore = bench::AllocationCount();
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     app.Frame();
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
+  const uint64_t allocations = bench::AllocationCount() - allocationsBefore;
   std::sort(ms.begin(), ms.end());
-  state.counters["median_ms"] = ms[ms.size() / 2];
-  state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+  const FrameFigures figures{ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 99 / 100)]};
+  Measured()[zombies] = figures;
+  state.counters["median_ms"] = figures.median;
+  state.counters["p99_ms"] = figures.p99;
+  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(ms.size());
   app.Shutdown();
   std::filesystem::remove_all(DataDir());
 }
@@ -231,9 +254,26 @@ void CrowdDraw(benchmark::State& state, int count) {
   std::filesystem::remove_all(DataDir());
 }
 
+void CrowdFrameRatio(benchmark::State& state, int zombies) {
+  for (auto _ : state) {
+  }
+  const auto& figures = Measured();
+  const auto base = figures.find(2000);
+  const auto large = figures.find(zombies);
+  if (base == figures.end() || large == figures.end()) {
+    state.SkipWithError("needs crowd-frame-2000 and this crowd's frame in the same run");
+    return;
+  }
+  state.counters["median"] = large->second.median / base->second.median;
+  state.counters["p99"] = large->second.p99 / base->second.p99;
+}
+
 void CrowdFrame0(benchmark::State& state) { CrowdFrame(state, 0); }
 void CrowdFrame2000(benchmark::State& state) { CrowdFrame(state, 2000); }
 void CrowdFrame4000(benchmark::State& state) { CrowdFrame(state, 4000); }
+void CrowdFrame10000(benchmark::State& state) { CrowdFrame(state, 10000); }
+void CrowdFrameRatio4000(benchmark::State& state) { CrowdFrameRatio(state, 4000); }
+void CrowdFrameRatio10000(benchmark::State& state) { CrowdFrameRatio(state, 10000); }
 void CrowdDraw2000(benchmark::State& state) { CrowdDraw(state, 2000); }
 void CrowdDraw500(benchmark::State& state) { CrowdDraw(state, 500); }
 
@@ -242,5 +282,8 @@ void CrowdDraw500(benchmark::State& state) { CrowdDraw(state, 500); }
 BENCHMARK(CrowdFrame0)->Name("crowd-frame-0")->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(CrowdFrame2000)->Name("crowd-frame-2000")->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(CrowdFrame4000)->Name("crowd-frame-4000")->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(CrowdFrame10000)->Name("crowd-frame-10000")->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(CrowdFrameRatio4000)->Name("crowd-frame-ratio-4000")->Iterations(1);
+BENCHMARK(CrowdFrameRatio10000)->Name("crowd-frame-ratio-10000")->Iterations(1);
 BENCHMARK(CrowdDraw2000)->Name("crowd-draw-vat-vs-cpu-skinning-2000")->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(CrowdDraw500)->Name("crowd-draw-vat-vs-cpu-skinning-500")->Iterations(30)->Unit(benchmark::kMillisecond);

@@ -1,25 +1,29 @@
-// Start-up and footprint, offscreen with real GL (llvmpipe here), 360 x 640.
+// Start-up and footprint. Each of these runs in a process of its own (./bench start does that),
+// so the resource cache is cold and the memory is this figure's alone.
 //
-// start-game-scene: one cold start in this process: the app with the splash scene, then the
-// game scene loaded from its templates (every model, texture, shader, sound and baked clip the
-// level needs, uploaded to the GPU), then its first frame. Figures: "splash_ms" (the app and its
-// first scene), "game_scene_load_ms", "first_frame_ms". Run it on its own (./bench start-game)
-// so the resource cache is cold.
+// start-game-scene: one cold start offscreen with real GL (llvmpipe here), 360 x 640: the app
+// with the splash scene, then the game scene loaded from its templates, then its first frame
+// (the session builds the first stage and it is drawn). Figures: "splash_ms" (the app and its
+// first scene), "game_scene_load_ms", "first_frame_ms".
 //
-// footprint-in-play: resident memory of the whole process after 30 s of game time of a live run
-// (the car drifting left and right through the level's crowds): "rss_mb" now and "peak_rss_mb"
-// (the high-water mark), and "gl_context_rss_mb", what the process held with the GL context open
-// and only the splash scene loaded: on this machine that is mostly the software GL driver and its
-// code generator, which a phone's GPU driver does not carry. Run it on its own too
-// (./bench footprint), or the other benchmarks' memory counts. "baked_textures_mb" is the baked
-// animation data the crowds keep: every clip's own texture and each model's crowd atlas;
+// start-footprint-in-play: resident memory of the whole process after 30 s of game time of a
+// live run (the car drifting left and right through the level's crowds), offscreen: "rss_mb"
+// now and "peak_rss_mb" (the high-water mark), "gl_context_rss_mb", what the process held with
+// the GL context open and only the splash scene loaded (on this machine mostly the software GL
+// driver and its code generator, which a phone's GPU driver does not carry), and
+// "rss_above_gl_mb", the difference: the game's own memory in play. "baked_textures_mb" is the
+// baked animation data the crowds keep: every clip's own texture and each model's crowd atlas;
 // "baked_textures_gpu_mb" the part of it uploaded to the GPU.
+//
+// start-footprint-headless: the same 30 s of play without a window or GL: "rss_mb" and
+// "peak_rss_mb".
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "engine/anim/BakedAnimationLibrary.h"
@@ -27,6 +31,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/App.h"
+#include "engine/platform/HeadlessBackend.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -131,17 +136,27 @@ void Steer(engine::App& app, int seconds) {
   }
 }
 
-void FootprintInPlay(benchmark::State& state) {
+engine::AppOptions Headless() {
+  engine::AppOptions options;
+  options.headless = true;
+  options.seed = 1;
+  options.dataDir = DataDir();
+  options.network = false;
+  return options;
+}
+
+void FootprintInPlay(benchmark::State& state, bool headless) {
   for (auto _ : state) {
     engine::App app;
     engine::AppConfig config;
     config.scenes = {"Splash", "Game"};
-    if (!app.Init(config, Offscreen())) {
+    if (headless) app.SetBackend(std::make_unique<engine::HeadlessBackend>());
+    if (!app.Init(config, headless ? Headless() : Offscreen())) {
       state.SkipWithError("the app did not start");
       return;
     }
     app.Frame();
-    state.counters["gl_context_rss_mb"] = StatusMb("VmRSS");
+    if (!headless) state.counters["gl_context_rss_mb"] = StatusMb("VmRSS");
     if (!app.GetEngine().LoadSceneNow("Game")) {
       state.SkipWithError("the game scene did not load");
       return;
@@ -149,18 +164,26 @@ void FootprintInPlay(benchmark::State& state) {
     app.Frame();
     if (InputManager* input = InputManager::Instance()) input->SetCanDrift(true);
     Steer(app, 30);
-    state.counters["rss_mb"] = StatusMb("VmRSS");
+    const double rss = StatusMb("VmRSS");
+    state.counters["rss_mb"] = rss;
     state.counters["peak_rss_mb"] = StatusMb("VmHWM");
-    const BakedTextures baked = MeasureBakedTextures();
-    state.counters["baked_textures_mb"] = baked.mb;
-    state.counters["baked_textures_gpu_mb"] = baked.gpuMb;
+    if (!headless) state.counters["rss_above_gl_mb"] = rss - state.counters["gl_context_rss_mb"];
+    if (!headless) {
+      const BakedTextures baked = MeasureBakedTextures();
+      state.counters["baked_textures_mb"] = baked.mb;
+      state.counters["baked_textures_gpu_mb"] = baked.gpuMb;
+    }
     app.Shutdown();
   }
   engine::Input::Reset();
   std::filesystem::remove_all(DataDir());
 }
 
+void FootprintOffscreen(benchmark::State& state) { FootprintInPlay(state, false); }
+void FootprintHeadless(benchmark::State& state) { FootprintInPlay(state, true); }
+
 }  // namespace
 
 BENCHMARK(StartGameScene)->Name("start-game-scene")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(FootprintInPlay)->Name("footprint-in-play")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FootprintOffscreen)->Name("start-footprint-in-play")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FootprintHeadless)->Name("start-footprint-headless")->Iterations(1)->Unit(benchmark::kMillisecond);

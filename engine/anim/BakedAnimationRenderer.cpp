@@ -1,7 +1,5 @@
 #include "engine/anim/BakedAnimationRenderer.h"
 
-#include <algorithm>
-
 #include "engine/anim/BakedCrowd.h"
 #include "engine/anim/CAnimationControl.h"
 #include "engine/core/Transform.h"
@@ -20,22 +18,7 @@ void BakedAnimationRenderer::DeclareFields(Fields<BakedAnimationRenderer>& f) {
 
 void BakedAnimationRenderer::Awake() { control_ = GetComponent<CAnimationControl>(); }
 
-InstanceData BakedAnimationRenderer::Instance() const {
-  InstanceData instance{transform().LocalToWorld(), glm::vec4(-1, -1, 1, 0)};
-  const Material* m = material.Get();
-  const BakedAnimationSet* set = control_ ? control_->BakedSet().get() : nullptr;
-  if (!m || !set) return instance;
-  const int current = set->IndexOf(m->GetTexture("_AnimMap"));
-  if (current < 0) return instance;
-  instance.data.x = set->RowPosition(static_cast<size_t>(current), m->GetFloat("_TM"));
-  if (!m->IsKeywordEnabled("_CCROSS_FADE")) return instance;
-  const int previous = set->IndexOf(m->GetTexture("_CrossFadeAnimMap"));
-  if (previous < 0) return instance;
-  const size_t p = static_cast<size_t>(previous);
-  instance.data.y = set->RowPosition(p, m->GetFloat("_CrossFadeTM") * set->Clips()[p].baked->AnimLen());
-  instance.data.z = std::clamp(m->GetFloat("_CrossFadeLerp"), 0.0f, 1.0f);
-  return instance;
-}
+InstanceData BakedAnimationRenderer::Instance() const { return {transform().LocalToWorld(), pose_}; }
 
 const BakedCrowd* BakedAnimationRenderer::Crowd() {
   const BakedAnimationSet* set = control_ ? control_->BakedSet().get() : nullptr;

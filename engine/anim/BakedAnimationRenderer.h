@@ -36,14 +36,21 @@ class BakedAnimationRenderer : public Drawable {
   void Awake() override;
   void Collect(RenderQueue& queue, const CameraView& view) override;
 
-  // This zombie's instance values, read from its material as the player left them.
+  // The instance data of a zombie before its first clip: the rest pose, no fade.
+  static constexpr glm::vec4 kRestPose{-1, -1, 1, 0};
+
+  // This zombie's instance values: its matrix and the pose its player last gave it.
   InstanceData Instance() const;
+  // What the player writes once a frame after all updates, from the shader inputs it has just
+  // left on this renderer's material.
+  void SetPose(const glm::vec4& pose) { pose_ = pose; }
   // The crowd this zombie draws in; null without a mesh or baked clips.
   const BakedCrowd* Crowd();
 
  private:
   CAnimationControl* control_ = nullptr;
   std::shared_ptr<const BakedCrowd> crowd_;
+  glm::vec4 pose_ = kRestPose;
 };
 
 }  // namespace engine

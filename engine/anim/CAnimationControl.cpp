@@ -195,20 +195,48 @@ void CAnimationControl::LateUpdate() {
 }
 
 // The inputs that stay the same for a whole clip or fade (the main texture, the keyword, the
-// previous clip's texture) are written when the clip starts or the fade ends; the times every frame.
+// previous clip's texture) are written when the clip starts or the fade ends; the times every
+// frame, where they live in the material copy. The renderer gets the same inputs as its
+// instance's pose.
 void CAnimationControl::SetShaderInputs() {
   if (!renderer_ || !renderer_->material.HasOwnCopy()) return;
   Material& m = renderer_->material.Edit();
   if (!inputsWritten_ || inputsFading_ != crossFading) WriteClipInputs(m);
+  glm::vec4 pose = BakedAnimationRenderer::kRestPose;
   if (crossFading) {
     const float lerp = crossFadeTime > 0 ? std::clamp(tmpTime / crossFadeTime, 0.0f, 1.0f) : 1.0f;
-    m.SetFloat(kCrossFadeLerp, lerp);
-    const float last =
-        lastAnimation && lastAnimation->duration > 0 ? lastAnimation->tmSincePlay / lastAnimation->duration : 0.0f;
-    m.SetFloat(kCrossFadeTM, std::clamp(last, 0.0f, 1.0f));
+    m.SetFloatAt(InputIndex(m, inputs_.lerp, kCrossFadeLerp), lerp);
+    const float last = std::clamp(
+        lastAnimation && lastAnimation->duration > 0 ? lastAnimation->tmSincePlay / lastAnimation->duration : 0.0f,
+        0.0f, 1.0f);
+    m.SetFloatAt(InputIndex(m, inputs_.fadeTM, kCrossFadeTM), last);
+    const int previous = ClipIndex(lastAnimation);
+    if (previous >= 0) {
+      const size_t p = static_cast<size_t>(previous);
+      pose.y = set_->RowPosition(p, last * set_->Clips()[p].baked->AnimLen());
+      pose.z = lerp;
+    }
     if (crossFadeTime <= tmpTime) crossFading = false;
   }
-  m.SetFloat(kTM, tmpTime);
+  m.SetFloatAt(InputIndex(m, inputs_.tm, kTM), tmpTime);
+  const int current = ClipIndex(currentAnimation);
+  if (current >= 0) pose.x = set_->RowPosition(static_cast<size_t>(current), tmpTime);
+  else pose = BakedAnimationRenderer::kRestPose;
+  renderer_->SetPose(pose);
+}
+
+int CAnimationControl::InputIndex(Material& m, int& index, const char* name) {
+  if (inputs_.material != &m || inputs_.layout != m.Layout()) inputs_ = {&m, m.Layout()};
+  if (index < 0) {
+    index = m.FloatIndex(name);
+    inputs_.layout = m.Layout();
+  }
+  return index;
+}
+
+int CAnimationControl::ClipIndex(const _Animation* clip) const {
+  if (!set_ || !clip || !clip->animationMaterial || AnimationList.empty()) return -1;
+  return static_cast<int>(clip - AnimationList.data());
 }
 
 void CAnimationControl::WriteClipInputs(Material& m) {

@@ -2,7 +2,9 @@
 // The per-zombie player of baked clips. Each clip is a texture of vertex positions over time
 // (BakedAnimationSet); playing one means giving the renderer a copy of the clip's material and
 // feeding its shader the inputs after all updates: the times every frame, the rest when a clip
-// starts or a fade ends (so a change to mainTexture shows from the next clip on):
+// starts or a fade ends (so a change to mainTexture shows from the next clip on). The same
+// inputs go to the renderer once a frame as its crowd instance's pose (SetPose), so drawing a
+// crowd reads no material:
 //   "_TM"                 seconds since the clip started (the shader wraps it by "_AnimLen")
 //   main texture          mainTexture
 //   "_CCROSS_FADE"        keyword, on while a cross-fade runs
@@ -90,6 +92,11 @@ class CAnimationControl : public Component {
   void ClearCurrentCallbacks();
   void SetShaderInputs();
   void WriteClipInputs(Material& m);
+  // Where the per-frame input `name` lives in the material copy `m` (found once per layout).
+  int InputIndex(Material& m, int& index, const char* name);
+  // The clip's place in the model's baked clips (the atlas's order); -1 without baked clips or
+  // a clip material.
+  int ClipIndex(const _Animation* clip) const;
   float Now() const;
 
   std::shared_ptr<const BakedAnimationSet> set_;
@@ -98,6 +105,15 @@ class CAnimationControl : public Component {
   // of the fade.
   bool inputsWritten_ = false;
   bool inputsFading_ = false;
+  // Where the per-frame inputs live in the renderer's material copy, for its layout.
+  struct InputIndices {
+    const Material* material = nullptr;
+    uint64_t layout = 0;
+    int tm = -1;
+    int lerp = -1;
+    int fadeTM = -1;
+  };
+  InputIndices inputs_;
 };
 
 }  // namespace engine

@@ -38,6 +38,8 @@ class RoutineScheduler {
     Routine::HandleType handle;
     uint64_t frameParked;
     bool dead = false;
+    static void* operator new(size_t size) { return RoutineFramePool::Allocate(size); }
+    static void operator delete(void* entry, size_t size) { RoutineFramePool::Release(entry, size); }
   };
   bool IsDue(const Entry& e, bool endOfFrame) const;
   void Resume(size_t index);

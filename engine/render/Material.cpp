@@ -13,8 +13,17 @@ Material::Material(std::shared_ptr<const Shader> shader) : shader_(std::move(sha
 void Material::AssignFrom(const Material& other) {
   if (&other == this) return;
   const uint64_t before = version_;
+  const uint64_t layoutBefore = layout_;
+  // The names of the properties the other material lacks keep their storage for the next ones
+  // added, so a copy that is reassigned and given the same extra values again (a zombie's
+  // clip material at every clip change) allocates nothing.
+  std::vector<std::string> spare = std::move(spareNames_);
+  for (size_t i = other.properties_.size(); i < properties_.size(); ++i)
+    spare.push_back(std::move(properties_[i].name));
   *this = other;
+  spareNames_ = std::move(spare);
   version_ = std::max(before, other.version_) + 1;  // a change to whoever kept the old version
+  layout_ = std::max(layoutBefore, other.layout_) + 1;
 }
 
 void Material::SetShader(std::shared_ptr<const Shader> shader) {
@@ -48,6 +57,20 @@ const Material::Property* Material::Find(std::string_view name, Kind kind) const
   return i >= 0 && properties_[static_cast<size_t>(i)].kind == kind ? &properties_[static_cast<size_t>(i)] : nullptr;
 }
 
+std::string Material::NewName(std::string_view name) {
+  size_t best = spareNames_.size();  // the smallest spare that holds the name
+  for (size_t i = 0; i < spareNames_.size(); ++i)
+    if (spareNames_[i].capacity() >= name.size() &&
+        (best == spareNames_.size() || spareNames_[i].capacity() < spareNames_[best].capacity()))
+      best = i;
+  if (best == spareNames_.size()) return std::string(name);
+  std::string kept = std::move(spareNames_[best]);
+  std::swap(spareNames_[best], spareNames_.back());
+  spareNames_.pop_back();
+  kept.assign(name);
+  return kept;
+}
+
 Material::Property& Material::Slot(std::string_view name, Kind kind) {
   ++version_;
   const int i = IndexOf(name);
@@ -56,8 +79,9 @@ Material::Property& Material::Slot(std::string_view name, Kind kind) {
     p.kind = kind;
     return p;
   }
+  ++layout_;
   keys_.push_back(KeyOf(name));
-  properties_.push_back({std::string(name), kind, glm::vec4(0.0f), nullptr});
+  properties_.push_back({NewName(name), kind, glm::vec4(0.0f), nullptr});
   return properties_.back();
 }
 
@@ -69,6 +93,15 @@ glm::vec4 Material::GetColor(std::string_view name, const glm::vec4& fallback) c
 }
 
 void Material::SetFloat(std::string_view name, float value) { Slot(name, Kind::Float).value.x = value; }
+
+int Material::FloatIndex(std::string_view name) {
+  return static_cast<int>(&Slot(name, Kind::Float) - properties_.data());
+}
+
+void Material::SetFloatAt(int index, float value) {
+  ++version_;
+  properties_[static_cast<size_t>(index)].value.x = value;
+}
 
 float Material::GetFloat(std::string_view name, float fallback) const {
   const Property* p = Find(name, Kind::Float);

@@ -40,6 +40,12 @@ class Material {
   glm::vec4 GetColor(std::string_view name, const glm::vec4& fallback = glm::vec4(0.0f)) const;
   void SetFloat(std::string_view name, float value);
   float GetFloat(std::string_view name, float fallback = 0) const;
+  // For a value set every frame: where float property `name` lives (made when missing), and
+  // setting it there without a search. An index holds while Layout() stays the same.
+  int FloatIndex(std::string_view name);
+  void SetFloatAt(int index, float value);
+  // Changes whenever a property is added or the material becomes a copy of another.
+  uint64_t Layout() const { return layout_; }
   void SetTexture(std::string_view name, std::shared_ptr<const Texture> texture);
   const Texture* GetTexture(std::string_view name) const;
   // The texture itself, for handing it on to another material; null when unset.
@@ -93,17 +99,21 @@ class Material {
   int IndexOf(std::string_view name) const;  // -1 when there is no such property
   const Property* Find(std::string_view name, Kind kind) const;
   Property& Slot(std::string_view name, Kind kind);
+  // A property name's string, in the storage of a spare one when one is large enough.
+  std::string NewName(std::string_view name);
 
   std::shared_ptr<const Shader> shader_;
   std::vector<Property> properties_;
   std::vector<uint32_t> keys_;  // properties_[i]'s name as a key (KeyOf in the .cpp)
   std::vector<std::string> keywords_;
+  std::vector<std::string> spareNames_;  // kept by AssignFrom for the properties added next
   BlendMode blend_ = BlendMode::Opaque;
   int queue_ = kOpaqueQueue;
   bool depthWrite_ = true;
   bool doubleSided_ = false;
   bool instancing_ = false;
   uint64_t version_ = 1;
+  uint64_t layout_ = 1;
   mutable ProgramCache cache_;
 };
 

@@ -8,7 +8,7 @@ namespace engine {
 
 void RenderQueue::Clear() {
   items_.clear();
-  instances_.clear();
+  instanceCount_ = 0;
   for (size_t i = 0; i < batchCount_; ++i) {
     batches_[i].instances.clear();
     batches_[i].depthSum = 0;
@@ -46,10 +46,11 @@ void RenderQueue::Finish() {
     item.mesh = b.mesh;
     item.material = b.material;
     item.instanced = true;
-    item.firstInstance = static_cast<uint32_t>(instances_.size());
+    item.instances = b.instances.data();
+    item.firstInstance = instanceCount_;
     item.instanceCount = static_cast<uint32_t>(b.instances.size());
     item.depth = static_cast<float>(b.depthSum / static_cast<double>(b.instances.size()));
-    instances_.insert(instances_.end(), b.instances.begin(), b.instances.end());
+    instanceCount_ += item.instanceCount;
     items_.push_back(item);
   }
   std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {

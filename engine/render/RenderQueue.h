@@ -2,7 +2,8 @@
 // What one camera draws this frame. Drawables add single draws (a mesh, a material and a model
 // matrix) and instances (merged into one instanced draw per mesh and material). Finish() puts
 // the draws in order: by render queue; opaque queues grouped by material and mesh; from
-// Material::kFirstSortedQueue on, back to front.
+// Material::kFirstSortedQueue on, back to front. An instance is written once, into its batch,
+// and the renderer uploads each batch from there.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -21,7 +22,8 @@ struct DrawItem {
   const Material* material = nullptr;
   glm::mat4 model{1.0f};  // single draws
   bool instanced = false;
-  uint32_t firstInstance = 0;  // instanced draws: a range of Instances()
+  const InstanceData* instances = nullptr;  // instanced draws: the batch's instances,
+  uint32_t firstInstance = 0;               // their place among all of this queue's instances
   uint32_t instanceCount = 0;
   float depth = 0;  // distance in front of the camera
 };
@@ -34,7 +36,8 @@ class RenderQueue {
   void Finish();
 
   const std::vector<DrawItem>& Items() const { return items_; }
-  const std::vector<InstanceData>& Instances() const { return instances_; }
+  // All instanced draws' instances together.
+  uint32_t InstanceCount() const { return instanceCount_; }
 
  private:
   struct Batch {
@@ -50,7 +53,7 @@ class RenderQueue {
   };
 
   std::vector<DrawItem> items_;
-  std::vector<InstanceData> instances_;
+  uint32_t instanceCount_ = 0;
   std::vector<Batch> batches_;  // the first batchCount_ are in use; the rest keep their memory
   size_t batchCount_ = 0;
   std::unordered_map<std::pair<const Mesh*, const Material*>, size_t, KeyHash> batchIndex_;

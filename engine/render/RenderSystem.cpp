@@ -11,8 +11,11 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShaderWarmup.h"
 
 namespace engine {
+
+RenderSystem::RenderSystem(Scene& scene) : SceneSystem(scene) { ShaderWarmup::PrepareContent(); }
 
 void RenderSystem::Register(Drawable& d) {
   if (d.renderSlot_ >= 0) return;

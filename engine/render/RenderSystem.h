@@ -21,7 +21,9 @@ class RenderSettings;
 
 class RenderSystem : public SceneSystem {
  public:
-  explicit RenderSystem(Scene& scene) : SceneSystem(scene) {}
+  // Made while its scene loads (as its first camera or drawable joins): the content's
+  // materials are readied for drawing then, once per graphics device (ShaderWarmup).
+  explicit RenderSystem(Scene& scene);
 
   void Register(Drawable& d);
   void Unregister(Drawable& d);

@@ -35,11 +35,14 @@ void Renderer::Render(const CameraView& view, const FrameUniforms& frame, const 
   glBindBuffer(GL_UNIFORM_BUFFER, frameBuffer_.Id());
   glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameUniforms), &frame, GL_STREAM_DRAW);
   glBindBufferBase(GL_UNIFORM_BUFFER, ShaderProgram::kFrameBlockBinding, frameBuffer_.Id());
-  const auto& instances = queue.Instances();
-  if (!instances.empty()) {
+  if (queue.InstanceCount() > 0) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.Id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)), instances.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(queue.InstanceCount() * sizeof(InstanceData)), nullptr,
                  GL_STREAM_DRAW);
+    for (const DrawItem& item : queue.Items())
+      if (item.instanced)
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(item.firstInstance * sizeof(InstanceData)),
+                        static_cast<GLsizeiptr>(item.instanceCount * sizeof(InstanceData)), item.instances);
   }
   for (const DrawItem& item : queue.Items()) Draw(item);
   glBindVertexArray(0);

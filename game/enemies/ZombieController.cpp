@@ -82,11 +82,18 @@ void ZombieController::Play(const std::string& clip) {
   if (cAnim && !IsPlaying(clip.c_str())) cAnim->CrossFadeAnimation(clip, kCrossFade);
 }
 
+// Asked every frame of a walk or an idle: the answer for the clip playing is kept until another
+// clip plays, so most frames compare one pointer instead of the family's names.
 void ZombieController::PlayOneOf(const std::vector<const char*>& family, const char* chosen) {
   if (!cAnim) return;
-  for (const char* clip : family)
-    if (IsPlaying(clip)) return;
-  Play(chosen);
+  const engine::_Animation* playing = cAnim->Playing();
+  if (playing != seenClip_ || &family != seenFamily_) {
+    seenClip_ = playing;
+    seenFamily_ = &family;
+    seenInFamily_ = false;
+    for (const char* clip : family) seenInFamily_ = seenInFamily_ || IsPlaying(clip);
+  }
+  if (!seenInFamily_) Play(chosen);
 }
 
 void ZombieController::SetCreate() {

@@ -18,6 +18,7 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+class _Animation;
 class CAnimationControl;
 class Rigidbody;
 class Transform;
@@ -96,4 +97,9 @@ class ZombieController : public engine::Component {
   // A kinematic body does not move by its velocity: carry it along for this frame from
   // `position`, where it stood before this frame's steering (which only turns it).
   void CarryKinematicBody(const glm::vec3& position);
+
+  // PlayOneOf's last answer: whether seenClip_ is one of seenFamily_.
+  const engine::_Animation* seenClip_ = nullptr;
+  const std::vector<const char*>* seenFamily_ = nullptr;
+  bool seenInFamily_ = false;
 };

@@ -76,6 +76,29 @@ TEST_F(Materials, NamesAlikeInLengthAndLetterKeepTheirOwnValues) {
   EXPECT_EQ(m.GetFloat("_Ab?D", -1), -1) << "a colour is not a float";
 }
 
+TEST_F(Materials, AFloatSetWhereItLivesReadsBackUntilTheLayoutChanges) {
+  Material m(nullptr);
+  m.SetColor("_Color", {1, 0, 0, 1});
+  const uint64_t before = m.Layout();
+  const int tm = m.FloatIndex("_TM");
+  EXPECT_GT(m.Layout(), before) << "a new property";
+  EXPECT_EQ(m.FloatIndex("_TM"), tm);
+  const uint64_t layout = m.Layout();
+  const uint64_t version = m.Version();
+  m.SetFloatAt(tm, 2.5f);
+  EXPECT_EQ(m.GetFloat("_TM"), 2.5f);
+  EXPECT_EQ(m.GetColor("_Color"), glm::vec4(1, 0, 0, 1));
+  EXPECT_GT(m.Version(), version) << "whoever draws it sees the change";
+  m.SetFloat("_TM", 3);
+  EXPECT_EQ(m.Layout(), layout) << "setting a value keeps every index";
+
+  Material other(nullptr);
+  other.SetFloat("_Other", 1);
+  m.AssignFrom(other);
+  EXPECT_GT(m.Layout(), layout) << "a copy of another material has its own places";
+  EXPECT_FALSE(m.HasProperty("_TM"));
+}
+
 class MaterialSlots : public SceneFixture {
  protected:
   MaterialSlots() { Resources::SetRoots({DD_CONTENT_DIR}); }

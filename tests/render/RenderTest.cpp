@@ -219,3 +219,13 @@ TEST(Render, TexturesMapWithUvZeroAtTheBottomLeft) {
     EXPECT_TRUE(Near(image.Pixel(p.x, p.y), colour, 10)) << world.x << ", " << world.y;
   }
 }
+
+TEST(Render, ContentMaterialsAreReadiedWhileTheSceneLoads) {
+  OffscreenApp app("", {180, 320}, [](Scene& s) { TestStage::AddCamera(s); });
+  ASSERT_TRUE(app.Started());
+  for (const char* path : {"Materials/Fx/ParticleCoin", "Materials/Fx/ParticleStar"}) {
+    const auto material = Resources::Get<Material>(path);
+    ASSERT_TRUE(material && material->GetTexture("_MainTex")) << path;
+    EXPECT_TRUE(material->GetTexture("_MainTex")->Uploaded()) << path << ": before the first frame";
+  }
+}
