@@ -22,7 +22,8 @@ void ZombieObstacle::OnTriggerEnter(engine::Collider& other) {
   if (zombieType != ZombieType::ZombieObstacle || !other.gameObject().CompareTag(kCarTag)) return;
   Session* session = Session::Instance();
   if (!session || session->GetIsStopGame()) return;
-  WreckCar(*session, DieEff, other.gameObject().transform());
+  LoadDieEff(other.gameObject().transform());
+  WreckCar(*session);
 }
 
 void ZombieObstacle::LoadDieEff(engine::Transform& trans) const { PutFlames(DieEff, trans); }
@@ -38,8 +39,7 @@ void ZombieObstacle::PutFlames(const std::string& effect, engine::Transform& car
   if (engine::Scene* scene = flames->GetScene()) scene->Destroy(flames, kFlamesSeconds);
 }
 
-void ZombieObstacle::WreckCar(Session& session, const std::string& effect, engine::Transform& car) {
-  PutFlames(effect, car);
+void ZombieObstacle::WreckCar(Session& session) {
   VibrateHD::LargeVibrate();
   session.OverGame();
 }

@@ -33,6 +33,6 @@ class ZombieObstacle : public engine::Component {
   // Flames `effect` on the car `car`: on its child "Chasis", half a unit ahead of the car,
   // gone after ten seconds. An empty name puts none.
   static void PutFlames(const std::string& effect, engine::Transform& car);
-  // The robots' wreck of the car `car`: flames `effect`, a large vibration, the lost run.
-  static void WreckCar(Session& session, const std::string& effect, engine::Transform& car);
+  // What follows the flames when a robot wrecks the car: a large vibration, the lost run.
+  static void WreckCar(Session& session);
 };

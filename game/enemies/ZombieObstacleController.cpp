@@ -99,7 +99,8 @@ void ZombieObstacleController::GripCar() {
   if (hits.empty() || !session || session->GetIsStopGame()) return;
   engine::GameObject& car = hits.front()->gameObject();
   if (!car.CompareTag(ZombieObstacle::kCarTag)) return;
-  ZombieObstacle::WreckCar(*session, DieEff, car.transform());
+  LoadDieEff(car.transform());
+  ZombieObstacle::WreckCar(*session);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayObstacleAttack();
 }
 
