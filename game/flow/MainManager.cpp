@@ -9,8 +9,6 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/physics/CharacterController.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
@@ -322,11 +320,7 @@ void MainManager::PlaceThrowingRobot() {
   }
   GameObject* robot = robotTemplate->Instantiate(*GetScene(), &GameScene->transform());
   ObstacleObj = robot;
-  // Scenery only: nothing of it may catch or wreck the car.
-  Destroy(robot->GetComponent<engine::Collider>());
-  Destroy(robot->GetComponent<engine::CharacterController>());
-  SessionLinks::RemoveComponent(*robot, SessionLinks::kZombieObstacle);
-  SessionLinks::RemoveComponent(*robot, SessionLinks::kZombieObstacleController);
+  SessionLinks::MakeRobotScenery(*robot);
 
   const glm::vec3 carPos = GameCar ? GameCar->transform().Position() : glm::vec3(0);
   const glm::vec3 robotPos = carPos - glm::vec3(kRobotBehindCar, 0, 0);

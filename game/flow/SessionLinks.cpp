@@ -1,8 +1,13 @@
 #include "game/flow/SessionLinks.h"
 
+#include "engine/anim/ClipPlayer.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
+#include "game/enemies/ZombieObstacle.h"
+#include "game/enemies/ZombieObstacleController.h"
 #include "game/screens/UILevelShow.h"
 #include "game/screens/UIMain.h"
 #include "game/powerups/CarProps.h"
@@ -25,9 +30,27 @@ T* Screen() {
 
 }  // namespace
 
-void SessionLinks::RemoveComponent(engine::GameObject& object, std::string_view typeName) {
-  for (const auto& c : object.Components())
-    if (c->Type().Name() == typeName && !c->IsDestroying()) object.GetScene()->Destroy(c.get());
+void SessionLinks::UpdateRobotOrigins(engine::GameObject* stage) {
+  if (!stage) return;
+  for (ZombieObstacleController* robot : stage->GetComponentsInChildren<ZombieObstacleController>(true))
+    robot->UpdateOrigin();
+}
+
+void SessionLinks::PlayRobotThrow(engine::GameObject& robot) {
+  auto* clips = robot.GetComponent<engine::ClipPlayer>();
+  if (!clips) {
+    engine::Log::Error("The stage-end robot \"" + robot.Name() + "\" has no clip player; it stands still");
+    return;
+  }
+  clips->Play(kThrowJumpClip);
+  clips->PlayQueued(kThrowClip);
+}
+
+void SessionLinks::MakeRobotScenery(engine::GameObject& robot) {
+  engine::Scene& scene = *robot.GetScene();
+  for (engine::Collider* collider : robot.GetComponents<engine::Collider>()) scene.Destroy(collider);
+  for (ZombieObstacle* contact : robot.GetComponents<ZombieObstacle>()) scene.Destroy(contact);
+  for (ZombieObstacleController* controller : robot.GetComponents<ZombieObstacleController>()) scene.Destroy(controller);
 }
 
 void SessionLinks::SetCanDrift(bool canDrift) {

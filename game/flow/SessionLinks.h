@@ -6,7 +6,6 @@
 // A screen that is not open is skipped, as the session does anyway; a manager missing from the
 // scene is reported once by its look-up (engine::SceneSingleton).
 #include <cstdint>
-#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -19,13 +18,8 @@ class CarEngine;
 class SessionLinks {
  public:
   static constexpr float kCarTurnDegrees = 120;  // the turn at a stage end
-  // The robot's components that the stage-end throw strips from its scenery copy.
-  static constexpr const char* kZombieObstacle = "ZombieObstacle";
-  static constexpr const char* kZombieObstacleController = "ZombieObstacleController";
-
-  // Destroys every component of `object` registered under `typeName` (the robot used as
-  // scenery in the stage-end throw loses what could catch the car).
-  static void RemoveComponent(engine::GameObject& object, std::string_view typeName);
+  static constexpr const char* kThrowJumpClip = "jump1";
+  static constexpr const char* kThrowClip = "attack2";
 
   // ---- Screens ------------------------------------------------------------------------------
   // UIManager.InitUI() (the first screens), then UIManager.UpdateMoney().
@@ -62,15 +56,23 @@ class SessionLinks {
   static void HideSteeringGuide();
 
   // ---- Subsystems still to join the game --------------------------------------------------------
-  // The prop bar (UIManager.TapCheckProp, ClosePropArr), the clown bonus (hide "UIMain",
-  // "UILevelShow", "UIProp" and "UIMoney", "UIClown" to the front, CreateClickZombie) and the
-  // robots' clip player (UpdateOrigin on the stage's robots; "jump1" then "attack2" on the
-  // thrower) land with those subsystems; until then the session has nothing to call.
+  // The prop bar (UIManager.TapCheckProp, ClosePropArr) and the clown bonus (hide "UIMain",
+  // "UILevelShow", "UIProp" and "UIMoney", "UIClown" to the front, CreateClickZombie) land with
+  // those subsystems; until then the session has nothing to call.
   static void TapCheckProp() {}
   static void ClosePropArr() {}
   static void StartClownBonus() {}
-  static void UpdateRobotOrigins(engine::GameObject* /*stage*/) {}
-  static void PlayRobotThrow(engine::GameObject& /*robot*/) {}
+
+  // ---- The robots ---------------------------------------------------------------------------
+  // UpdateOrigin on every robot of `stage` (a continued run puts them back where they started);
+  // nothing without a stage.
+  static void UpdateRobotOrigins(engine::GameObject* stage);
+  // The thrower's clips: "jump1" (it lands beside the car), then "attack2" (the throw). A robot
+  // without a clip player is logged and stands still.
+  static void PlayRobotThrow(engine::GameObject& robot);
+  // Strips from the thrower everything that could catch or wreck the car: its colliders (the
+  // character collider among them), its contact and its controller.
+  static void MakeRobotScenery(engine::GameObject& robot);
 
   // ---- Props --------------------------------------------------------------------------------
   // Gives a newly created car the component that carries its props (CarProps).

@@ -36,6 +36,9 @@ class Actor : public ::testing::Test {
     const auto prototype = engine::Resources::Load(path);
     EXPECT_TRUE(prototype) << path;
     engine::GameObject* actor = h.Scene().Instantiate(prototype->Root());
+    // The robot's own controller would pick its clips; here the test picks them.
+    for (const auto& c : actor->Components())
+      if (c->Type().Name() == "ZombieObstacleController") c->SetEnabled(false);
     player = actor->GetComponent<engine::ClipPlayer>();
     EXPECT_NE(player, nullptr) << path;
     return actor;
