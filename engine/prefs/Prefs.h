@@ -9,6 +9,7 @@
 // reading a key as the other kind gives the default. Nothing here throws; damaged files are
 // recovered from (with one logged line) at construction. Not thread-safe: the game thread owns it.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,14 @@ class Prefs {
   std::string GetString(std::string_view key, std::string_view defaultValue) const;
   void SetString(std::string_view key, std::string_view value);
   bool HasKey(std::string_view key) const;
+  // The value under `key` whichever kind it is; nothing when the key is absent.
+  std::optional<PrefsValue> Value(std::string_view key) const;
+  // The value the backup file holds under `key` (the snapshot before the last one saved).
+  std::optional<PrefsValue> BackupValue(std::string_view key) const;
+  // Before the first flush: keeps a copy of the file the store was loaded from beside it
+  // (prefs.json.corrupt-<UTC time>), for a caller about to replace a value it could not read.
+  // The copy's path; empty when nothing was loaded or the copy failed.
+  std::string KeepDamagedCopy();
   void DeleteKey(std::string_view key);
   // Erases every key; the next flush also deletes the backup, so the old data cannot return.
   void DeleteAll();
