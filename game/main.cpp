@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 #include "engine/platform/App.h"
 #include "engine/platform/SdlBackend.h"
 #include "game/autoplay/AutoplayFlags.h"
 #include "game/autoplay/AutoplayRun.h"
 #include "game/services/LocalAdSettings.h"
+#include "game/session/Global.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ int RunAutoplay(engine::App& app, const engine::AppOptions& options, const Autop
     std::fflush(stdout);
   });
   autoplay.Run();
+  autoplay.Finish();
   std::printf("%s\n", autoplay.FinalLine().c_str());
   return autoplay.Errors() == 0 && !autoplay.Stuck() ? 0 : 1;
 }
@@ -54,7 +57,9 @@ int main(int argc, char** argv) {
     }
   }
   std::string error;
-  auto options = engine::AppOptions::Parse(argc, argv, error);
+  std::vector<engine::LayerFlag> gameFlags = AutoplayFlags::LayerFlags();
+  gameFlags.push_back({"--ads", true});
+  auto options = engine::AppOptions::Parse(argc, argv, gameFlags, error);
   const auto flags = options ? AutoplayFlags::Parse(options->extra, error) : std::nullopt;
   if (!options || !flags || !LocalAdSettings::ApplyFlags(options->extra, error)) {
     std::fprintf(stderr, "%s\n%s\n", error.c_str(), Usage().c_str());
@@ -79,6 +84,7 @@ int main(int argc, char** argv) {
 
   engine::AppConfig config;
   config.scenes = {"Splash", "Game"};
+  config.storeLoaded = [] { Global::Instance().RepairStoredValues(); };
   int status = 0;
   {
     engine::App app;

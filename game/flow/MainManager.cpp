@@ -129,6 +129,11 @@ void MainManager::Start() {
   InitGame();
 }
 
+void MainManager::SetBigTotalMoney(const BigInteger& money) {
+  bigTotalMoney_ = money;
+  Global::Instance().SetTotalMoney(money);
+}
+
 void MainManager::OnApplicationFocus(bool hasFocus) {
   if (!hasFocus) Global::Instance().SetTotalMoney(bigTotalMoney_);
 }

@@ -84,7 +84,8 @@ class MainManager : public engine::Component {
   static MainManager* Instance();
 
   const BigInteger& BigTotalMoney() const { return bigTotalMoney_; }
-  void SetBigTotalMoney(const BigInteger& money) { bigTotalMoney_ = money; }
+  // Also stores it, so the end-of-frame save keeps every coin banked even through a kill.
+  void SetBigTotalMoney(const BigInteger& money);
   // GameStage + CurUserLevel * 10 + 10: the stage's number in the quest reports.
   int QuestIndex() const;
 
