@@ -12,6 +12,7 @@
 #include "engine/platform/SdlBackend.h"
 #include "game/autoplay/AutoplayFlags.h"
 #include "game/autoplay/AutoplayRun.h"
+#include "game/catalog/ContentNames.h"
 #include "game/services/LocalAdSettings.h"
 #include "game/session/Global.h"
 
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
 
   // The splash waits on a background read that takes however long the machine takes, so a
   // headless autoplay run opens the game scene straight away: then one seed is one game.
-  if (flags->autoplay && options->headless && options->scene.empty()) options->scene = "Game";
+  if (flags->autoplay && options->headless && options->scene.empty()) options->scene = ContentNames::Scene::kGame;
 
   std::filesystem::path runFolder;
   if (flags->autoplay && options->dataDir.empty()) {
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
   }
 
   engine::AppConfig config;
-  config.scenes = {"Splash", "Game"};
+  config.scenes = ContentNames::SceneNames();
   config.storeLoaded = [] { Global::Instance().RepairStoredValues(); };
   int status = 0;
   {
