@@ -39,5 +39,5 @@ for t in "${targets[@]}"; do
   echo "== $t for ${2}s"
   DD_FUZZ_TARGET="$t" build/fuzz/tests/dd_fuzz -max_total_time="$2" -timeout=10 -rss_limit_mb=2048 \
     -max_len=65536 -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" 2>&1 |
-    grep -E '^#[0-9]+ +(DONE|INITED)|^stat::|ERROR|SUMMARY|Test unit written|^==' || true
+    grep -E '^#[0-9]+[[:space:]]+(DONE|INITED)|^stat::|ERROR|SUMMARY|Test unit written|^==' || true
 done

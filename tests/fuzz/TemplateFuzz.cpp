@@ -1,7 +1,12 @@
 // Templates: any text either builds a tree (with its faults reported) or is refused, and a
 // built tree instantiates as a scene with the game's components (nested templates come from
 // the shipped content), all within the depth and size limits.
+#include <stdlib.h>
+
+#include <filesystem>
+
 #include "engine/core/Engine.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/resources/TemplateBuilder.h"
@@ -9,14 +14,22 @@
 
 namespace fuzz {
 namespace {
+// An engine with a store, as the game always has: the game's components read it on creation.
 struct Stage {
-  Stage() {
+  static std::filesystem::path ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dd_fuzz_template_XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw Failure("no scratch folder");
+    return pattern;
+  }
+  Stage() : prefs(ScratchFolder()) {
+    engine::Prefs::SetCurrent(&prefs);
     engine::Resources::SetRoots({DD_CONTENT_DIR, DD_GENERATED_CONTENT_DIR});
     engine.SetSceneBuilder([this](engine::Scene& scene, const std::string&) {
       if (current) scene.Instantiate(*current);
       return true;
     });
   }
+  engine::Prefs prefs;
   engine::Engine engine;
   const engine::GameObject* current = nullptr;
 };
