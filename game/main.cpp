@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 #include "engine/platform/App.h"
 #include "engine/platform/FrameLoop.h"
@@ -14,8 +15,10 @@
 #include "game/autoplay/AutoplayFlags.h"
 #include "game/autoplay/AutoplayRun.h"
 #include "game/autoplay/GameStateReport.h"
+#include "game/catalog/ContentNames.h"
 #include "game/services/ads/LocalAdSettings.h"
 #include "game/services/sdk/SdkSettings.h"
+#include "game/session/Global.h"
 
 namespace {
 
@@ -45,7 +48,9 @@ std::unique_ptr<AutoplayRun> MakeAutoplay(engine::App& app, const engine::AppOpt
   });
 }
 
-int FinishAutoplay(const AutoplayRun& autoplay) {
+// The app is shut down first, so that errors logged at shutdown count in the exit status.
+int FinishAutoplay(AutoplayRun& autoplay) {
+  autoplay.Finish();
   std::printf("%s\n", autoplay.FinalLine().c_str());
   return autoplay.Errors() == 0 && !autoplay.Stuck() ? 0 : 1;
 }
@@ -61,7 +66,10 @@ int main(int argc, char** argv) {
     }
   }
   std::string error;
-  auto options = engine::AppOptions::Parse(argc, argv, error);
+  std::vector<engine::LayerFlag> gameFlags = AutoplayFlags::LayerFlags();
+  gameFlags.push_back({"--ads", true});
+  gameFlags.push_back({"--eu", true});
+  auto options = engine::AppOptions::Parse(argc, argv, gameFlags, error);
   const auto flags = options ? AutoplayFlags::Parse(options->extra, error) : std::nullopt;
   if (!options || !flags || !LocalAdSettings::ApplyFlags(options->extra, error) ||
       !SdkSettings::ApplyFlags(options->extra, error)) {
@@ -73,7 +81,7 @@ int main(int argc, char** argv) {
 
   // The splash waits on a background read that takes however long the machine takes, so a
   // headless autoplay run opens the game scene straight away: then one seed is one game.
-  if (flags->autoplay && options->headless && options->scene.empty()) options->scene = "Game";
+  if (flags->autoplay && options->headless && options->scene.empty()) options->scene = ContentNames::Scene::kGame;
 
   std::filesystem::path runFolder;
   if (flags->autoplay && options->dataDir.empty()) {
@@ -86,7 +94,8 @@ int main(int argc, char** argv) {
   }
 
   engine::AppConfig config;
-  config.scenes = {"Splash", "Game"};
+  config.scenes = ContentNames::SceneNames();
+  config.storeLoaded = [] { Global::Instance().RepairStoredValues(); };
   // In a browser page the frame loop never returns here, so what ends the run is in `done`.
   engine::App app;
   std::unique_ptr<AutoplayRun> autoplay;

@@ -7,7 +7,10 @@
 // references live with the resource layer).
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -78,16 +81,29 @@ struct FieldCodec<bool> : PlainCopy<bool> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : PlainCopy<T> {
   static constexpr const char* kName = "int";
+  // A whole number within T's range; 3.0 counts, 1e30 and 2.5 do not.
   static bool Read(const nlohmann::json& j, T& out, const FieldLoadContext&) {
+    using Limits = std::numeric_limits<T>;
+    if (j.is_number_unsigned()) {
+      const auto v = j.get<uint64_t>();
+      if (v > static_cast<uint64_t>(Limits::max())) return false;
+      out = static_cast<T>(v);
+      return true;
+    }
     if (j.is_number_integer()) {
-      out = j.get<T>();
+      const auto v = j.get<int64_t>();
+      if (v < static_cast<int64_t>(Limits::min()) || (Limits::is_signed && v > static_cast<int64_t>(Limits::max())))
+        return false;
+      out = static_cast<T>(v);
       return true;
     }
-    if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<T>(j.get<double>()))) {
-      out = static_cast<T>(j.get<double>());
-      return true;
-    }
-    return false;
+    if (!j.is_number_float()) return false;
+    // Compared as doubles against powers of two, which they hold exactly: [min, 2^digits).
+    const double d = j.get<double>();
+    const double upper = std::ldexp(1.0, Limits::digits);
+    if (!(d >= static_cast<double>(Limits::min()) && d < upper) || d != std::floor(d)) return false;
+    out = static_cast<T>(d);
+    return true;
   }
   static nlohmann::json Write(const T& v) { return v; }
 };
@@ -106,9 +122,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCopy<
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> : PlainCopy<T> {
   static constexpr const char* kName = "enum";
-  static bool Read(const nlohmann::json& j, T& out, const FieldLoadContext&) {
-    if (!j.is_number_integer()) return false;
-    out = static_cast<T>(j.get<int>());
+  static bool Read(const nlohmann::json& j, T& out, const FieldLoadContext& ctx) {
+    int value = 0;
+    if (!FieldCodec<int>::Read(j, value, ctx)) return false;
+    out = static_cast<T>(value);
     return true;
   }
   static nlohmann::json Write(const T& v) { return static_cast<int>(v); }

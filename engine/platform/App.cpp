@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <iterator>
 #include <cstdio>
 #include <filesystem>
 
@@ -46,6 +47,11 @@ std::string StoreDir([[maybe_unused]] const AppOptions& options, const std::stri
   return dataDir;
 #endif
 }
+
+constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
+volatile std::sig_atomic_t g_quitSignal = 0;
+
+extern "C" void OnQuitSignal(int signal) { g_quitSignal = signal; }
 
 uint64_t ClockSeed() {
   return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -103,8 +109,10 @@ bool App::Init(const AppConfig& config, const AppOptions& options) {
   prefs_->SetSavedHook(WebPage::SyncStore);
 #endif
   Prefs::SetCurrent(prefs_.get());
+  if (config.storeLoaded) config.storeLoaded();
 
   if (!backend_ && !OpenPlatform(config, options)) return false;
+  CatchQuitSignals();
   frameLimit_ = options.frames;
   screenshotPath_ = options.screenshot;
 
@@ -146,8 +154,26 @@ void App::WriteScreenshot(const Image& image) {
   else Log::Info("screenshot written to " + screenshotPath_);
 }
 
+// Installed after the backend, so they replace any the platform library set for the same signals.
+// SA_RESETHAND: the second signal finds the default action and ends the process.
+void App::CatchQuitSignals() {
+  g_quitSignal = 0;
+  struct sigaction action {};
+  action.sa_handler = OnQuitSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;
+  for (size_t i = 0; i < std::size(kQuitSignals); ++i) sigaction(kQuitSignals[i], &action, &previousActions_[i]);
+  catchingSignals_ = true;
+}
+
+void App::RestoreQuitSignals() {
+  if (!catchingSignals_) return;
+  for (size_t i = 0; i < std::size(kQuitSignals); ++i) sigaction(kQuitSignals[i], &previousActions_[i], nullptr);
+  catchingSignals_ = false;
+}
+
 bool App::ShouldQuit() const {
-  return engine_->QuitRequested() || (frameLimit_ >= 0 && framesRun_ >= static_cast<uint64_t>(frameLimit_));
+  return engine_->QuitRequested() || g_quitSignal != 0 || (frameLimit_ >= 0 && framesRun_ >= static_cast<uint64_t>(frameLimit_));
 }
 
 void App::OnFocusChanged(bool hasFocus) {
@@ -171,12 +197,14 @@ void App::OnQuitRequested() { engine_->RequestQuit(); }
 void App::Shutdown() {
   if (shutDown_ || !prefs_) return;
   shutDown_ = true;
+  if (g_quitSignal != 0) Log::Info("quitting on signal " + std::to_string(g_quitSignal));
   engine_->SendQuit();
   prefs_->Flush();
   engine_.reset();  // the scene's OnDestroy callbacks may still write preferences
   audio_.reset();   // after the players that used it
   prefs_->Flush();
   Prefs::SetCurrent(nullptr);
+  RestoreQuitSignals();
 }
 
 }  // namespace engine

@@ -8,6 +8,10 @@
 // While the app is suspended - paused (minimised, in the background) or without focus - frames
 // only pump events: no game time passes, no frame logic runs and nothing is drawn, the way a
 // phone stops a game it does not show. Saving on focus loss and pause happens first.
+// SIGTERM, SIGINT and SIGHUP (a closed terminal) are a quit request like the window's close
+// button: ShouldQuit turns true and Shutdown saves. A second such signal ends the process.
+#include <csignal>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +30,9 @@ struct AppConfig {
   std::string name = "DeadDrift";
   std::string packageId = "com.deaddrift.game";
   std::vector<std::string> scenes;  // the build's scene list; scene 0 opens first
+  // Runs once the store is loaded and current, before the first scene opens (the game checks
+  // its stored values here).
+  std::function<void()> storeLoaded;
 };
 
 class App : private PlatformEvents {
@@ -60,6 +67,8 @@ class App : private PlatformEvents {
   // The backend the options ask for, and the sound device when there is a window.
   bool OpenPlatform(const AppConfig& config, const AppOptions& options);
   void WriteScreenshot(const Image& image);
+  void CatchQuitSignals();
+  void RestoreQuitSignals();
 
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<Prefs> prefs_;
@@ -73,6 +82,8 @@ class App : private PlatformEvents {
   int frameLimit_ = -1;
   uint64_t framesRun_ = 0;
   bool shutDown_ = false;
+  bool catchingSignals_ = false;
+  struct sigaction previousActions_[3] = {};
 };
 
 }  // namespace engine

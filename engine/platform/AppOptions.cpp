@@ -25,6 +25,17 @@ bool ParseSize(std::string_view text, int& width, int& height) {
   height = h;
   return true;
 }
+
+// The layer flag `flag` is, or the one it starts as "--name=value"; null when none.
+const LayerFlag* FindLayerFlag(std::string_view flag, const std::vector<LayerFlag>& layerFlags) {
+  for (const LayerFlag& known : layerFlags) {
+    if (flag == known.name) return &known;
+    if (known.takesValue && flag.size() > known.name.size() && flag.substr(0, known.name.size()) == known.name &&
+        flag[known.name.size()] == '=')
+      return &known;
+  }
+  return nullptr;
+}
 }  // namespace
 
 std::string AppOptions::Usage() {
@@ -32,7 +43,8 @@ std::string AppOptions::Usage() {
          "         --scene NAME  --content DIR  --network on|off";
 }
 
-std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, std::string& error) {
+std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, const std::vector<LayerFlag>& layerFlags,
+                                            std::string& error) {
   AppOptions o;
   for (int i = 1; i < argc; ++i) {
     const std::string_view flag = argv[i];
@@ -74,6 +86,10 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, s
       o.seed = seed;
     } else if (flag == "--data-dir" || flag == "--scene" || flag == "--content") {
       if (!value(v)) return std::nullopt;
+      if (v.empty()) {  // an empty folder must not quietly become the player's own
+        error = std::string(flag) + " needs a non-empty value";
+        return std::nullopt;
+      }
       (flag == "--data-dir" ? o.dataDir : flag == "--scene" ? o.scene : o.contentDir) = std::string(v);
     } else if (flag == "--network") {
       if (!value(v)) return std::nullopt;
@@ -82,8 +98,15 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, s
         return std::nullopt;
       }
       o.network = v == "on";
-    } else {
+    } else if (const LayerFlag* layer = FindLayerFlag(flag, layerFlags)) {
       o.extra.emplace_back(flag);
+      if (layer->takesValue && flag == layer->name) {
+        if (!value(v)) return std::nullopt;
+        o.extra.emplace_back(v);
+      }
+    } else {
+      error = "unknown option '" + std::string(flag) + "'";
+      return std::nullopt;
     }
   }
   return o;

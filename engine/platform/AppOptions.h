@@ -7,6 +7,12 @@
 
 namespace engine {
 
+// A flag that a later layer (the game) reads from AppOptions::extra.
+struct LayerFlag {
+  std::string name;         // "--levels"; "--ads=succeed" is accepted for a flag with a value too
+  bool takesValue = false;  // the next argument is its value
+};
+
 struct AppOptions {
   bool headless = false;           // --headless: no window, no GL, virtual clock
   bool offscreen = false;          // --offscreen: GL rendering without a display, fixed clock
@@ -19,10 +25,12 @@ struct AppOptions {
   std::string scene;               // --scene NAME: open this scene template first
   std::string contentDir;          // --content DIR: resources folder (default: the build's)
   std::optional<bool> network;     // --network on|off: override the reachability check
-  std::vector<std::string> extra;  // flags this parser does not know, for later layers
+  std::vector<std::string> extra;  // the layer flags given (and their values), in order
 
-  // Parses argv; on a malformed flag returns nullopt and explains in `error`.
-  static std::optional<AppOptions> Parse(int argc, const char* const* argv, std::string& error);
+  // Parses argv; on a malformed flag, a flag that neither this parser nor `layerFlags` knows,
+  // or an empty folder name, returns nullopt and explains in `error`.
+  static std::optional<AppOptions> Parse(int argc, const char* const* argv, const std::vector<LayerFlag>& layerFlags,
+                                         std::string& error);
   static std::string Usage();
 };
 

@@ -53,6 +53,19 @@ void Prefs::Set(std::string_view key, PrefsValue value) {
 
 bool Prefs::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
 
+std::optional<PrefsValue> Prefs::Value(std::string_view key) const {
+  const auto it = entries_.find(key);
+  return it == entries_.end() ? std::nullopt : std::optional<PrefsValue>(it->second);
+}
+
+std::optional<PrefsValue> Prefs::BackupValue(std::string_view key) const {
+  const PrefsMap backup = file_.LoadBackup();
+  const auto it = backup.find(key);
+  return it == backup.end() ? std::nullopt : std::optional<PrefsValue>(it->second);
+}
+
+std::string Prefs::KeepDamagedCopy() { return file_.KeepCopy(); }
+
 void Prefs::DeleteKey(std::string_view key) {
   const auto it = entries_.find(key);
   if (it == entries_.end()) return;

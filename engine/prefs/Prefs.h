@@ -10,6 +10,7 @@
 // recovered from (with one logged line) at construction. Not thread-safe: the game thread owns it.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,14 @@ class Prefs {
   bool HasKey(std::string_view key) const;
   // Every key and its value, in key order.
   const PrefsMap& Entries() const { return entries_; }
+  // The value under `key` whichever kind it is; nothing when the key is absent.
+  std::optional<PrefsValue> Value(std::string_view key) const;
+  // The value the backup file holds under `key` (the snapshot before the last one saved).
+  std::optional<PrefsValue> BackupValue(std::string_view key) const;
+  // Before the first flush: keeps a copy of the file the store was loaded from beside it
+  // (prefs.json.corrupt-<UTC time>), for a caller about to replace a value it could not read.
+  // The copy's path; empty when nothing was loaded or the copy failed.
+  std::string KeepDamagedCopy();
   void DeleteKey(std::string_view key);
   // Erases every key; the next flush also deletes the backup, so the old data cannot return.
   void DeleteAll();

@@ -1,55 +1,34 @@
 #include "engine/prefs/PrefsFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/DurableFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-std::error_code LastError() { return {errno, std::generic_category()}; }
+// What one file of the store held, and its bytes.
+struct FileSnapshot {
+  PrefsSnapshot snapshot;
+  std::string text;
+};
 
-// Nothing when the file does not exist.
-std::optional<PrefsSnapshot> ReadSnapshot(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return std::nullopt;
-    PrefsSnapshot unreadable;
-    unreadable.problem = "cannot be opened";
-    return unreadable;
+// Nothing when the file does not exist; a folder, a FIFO, a device or an oversized file in its
+// place is a snapshot that is not ok.
+std::optional<FileSnapshot> ReadSnapshot(const fs::path& path) {
+  DurableFile::Read read = DurableFile::ReadRegular(path, PrefsFile::kMaxBytes);
+  if (!read.exists) return std::nullopt;
+  FileSnapshot out;
+  if (!read.text) {
+    out.snapshot.problem = read.problem;
+    return out;
   }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return PrefsCodec::Decode(text);
-}
-
-// Writes `text` to `path` and waits until it is on the disk.
-std::error_code WriteSynced(const fs::path& path, const std::string& text) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return LastError();
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0 &&
-                       ::fsync(fileno(file)) == 0;
-  std::error_code error = written ? std::error_code() : LastError();
-  if (std::fclose(file) != 0 && !error) error = LastError();
-  return error;
-}
-
-// Makes the renames in `dir` durable. Best effort: some file systems cannot sync a folder, and
-// the renames have happened either way.
-void SyncFolder(const fs::path& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  out.snapshot = PrefsCodec::Decode(*read.text);
+  out.text = std::move(*read.text);
+  return out;
 }
 
 std::string Quoted(const std::string& key) {
@@ -73,28 +52,58 @@ PrefsFile::PrefsFile(fs::path dir)
 }
 
 PrefsFile::Loaded PrefsFile::Load() {
-  std::optional<PrefsSnapshot> main = ReadSnapshot(main_);
-  if (main && main->ok) {
+  std::optional<FileSnapshot> main = ReadSnapshot(main_);
+  if (main && main->snapshot.ok) {
     mainIsGood_ = true;
-    if (main->dropped.empty()) return {std::move(main->entries), false};
-    Log::Warning("prefs: " + main_.string() + " has " + WrongTypeNote(main->dropped) + "; dropped them");
-    return {std::move(main->entries), true};
+    loadedText_ = std::move(main->text);
+    if (main->snapshot.dropped.empty()) return {std::move(main->snapshot.entries), false};
+    Log::Warning("prefs: " + main_.string() + " has " + WrongTypeNote(main->snapshot.dropped) + "; dropped them" +
+                 KeptNote(KeepCopy()));
+    return {std::move(main->snapshot.entries), true};
   }
-  std::optional<PrefsSnapshot> backup = ReadSnapshot(backup_);
+  std::optional<FileSnapshot> backup = ReadSnapshot(backup_);
   if (!main && !backup) return {};
-  std::string line = "prefs: " + main_.string() + (main ? " is corrupt (" + main->problem + ")" : " is missing");
-  if (backup && backup->ok) {
-    if (!backup->dropped.empty()) line += "; the backup has " + WrongTypeNote(backup->dropped) + ", dropped";
-    Log::Warning(line + "; restored from backup");
-    return {std::move(backup->entries), true};
+  std::string line = "prefs: " + main_.string() +
+                     (main ? " is corrupt (" + main->snapshot.problem + ")" : " is missing");
+  // A damaged store goes aside before anything can replace it, so support can still recover it.
+  const std::string kept = main ? KeptNote(MoveMainAside()) : "";
+  if (backup && backup->snapshot.ok) {
+    loadedText_ = std::move(backup->text);
+    if (!backup->snapshot.dropped.empty())
+      line += "; the backup has " + WrongTypeNote(backup->snapshot.dropped) + ", dropped";
+    Log::Warning(line + "; restored from backup" + kept);
+    return {std::move(backup->snapshot.entries), true};
   }
-  line += backup ? "; backup is corrupt (" + backup->problem + ")" : "; no backup";
-  Log::Warning(line + "; starting from defaults");
+  line += backup ? "; backup is corrupt (" + backup->snapshot.problem + ")" : "; no backup";
+  Log::Warning(line + "; starting from defaults" + kept);
   return {{}, true};
 }
 
+std::string PrefsFile::KeptNote(const std::string& keptAs) {
+  return keptAs.empty() ? "; could not keep a copy of the damaged file" : "; the damaged file is kept as " + keptAs;
+}
+
+std::string PrefsFile::MoveMainAside() {
+  std::error_code error;
+  return DurableFile::MoveAside(main_, error).string();
+}
+
+PrefsMap PrefsFile::LoadBackup() const {
+  std::optional<FileSnapshot> backup = ReadSnapshot(backup_);
+  return backup && backup->snapshot.ok ? std::move(backup->snapshot.entries) : PrefsMap();
+}
+
+std::string PrefsFile::KeepCopy() {
+  if (loadedText_.empty()) return "";
+  const fs::path aside = DurableFile::AsideName(main_);
+  if (DurableFile::WriteSynced(aside, loadedText_)) return "";
+  DurableFile::SyncFolder(dir_);
+  return aside.string();
+}
+
 bool PrefsFile::Write(const std::string& text, bool keepPrevious) {
-  if (const std::error_code error = WriteSynced(temp_, text)) return Fail("cannot write " + temp_.string(), error);
+  if (const std::error_code error = DurableFile::WriteSynced(temp_, text))
+    return Fail("cannot write " + temp_.string(), error);
   std::error_code error;
   if (keepPrevious && mainIsGood_) {
     fs::rename(main_, backup_, error);
@@ -104,8 +113,9 @@ bool PrefsFile::Write(const std::string& text, bool keepPrevious) {
   fs::rename(temp_, main_, error);
   if (error) return Fail("cannot rename " + temp_.string() + " to " + main_.string(), error);
   mainIsGood_ = true;
+  loadedText_ = std::string();
   if (!keepPrevious) fs::remove(backup_, error);
-  SyncFolder(dir_);
+  DurableFile::SyncFolder(dir_);
   failing_ = false;
   return true;
 }

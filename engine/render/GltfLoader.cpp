@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -20,6 +22,34 @@ const glm::mat4 kMirrorX = glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1));
 bool SkipImage(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int, void*) {
   return true;  // textures come from the resource layer, not from inside models
 }
+
+// Models are read from their own bytes only: a buffer or image "uri" naming a file (anywhere on
+// the machine) is refused. Embedded data: uris are decoded by the parser without these.
+// Every name "exists", so that the read below is what refuses it, with the reason.
+bool AnyFileExists(const std::string&, void*) { return true; }
+std::string SamePath(const std::string& path, void*) { return path; }
+bool NoFileRead(std::vector<unsigned char>*, std::string* error, const std::string& path, void*) {
+  if (error) *error += "a model may not read other files (" + path + ")\n";
+  return false;
+}
+bool NoFileWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; }
+
+// Whether `count` elements of `elementSize` bytes, `stride` apart from `offset`, end within
+// `limit` bytes; written so that no sum or product can overflow.
+bool Fits(size_t offset, size_t stride, size_t count, size_t elementSize, size_t limit) {
+  if (offset > limit || elementSize > limit - offset) return false;
+  return count == 0 || count - 1 <= (limit - offset - elementSize) / stride;
+}
+
+// A colour channel in 0..1 to 8 bits; NaN reads as 0.
+uint8_t ChannelByte(float v) {
+  if (!(v > 0.0f)) return 0;
+  if (v >= 1.0f) return 255;
+  return static_cast<uint8_t>(v * 255.0f + 0.5f);
+}
+
+// A stored index read as a float: only a whole number in [0, limit) is one.
+bool IsIndex(float v, double limit) { return v >= 0.0f && static_cast<double>(v) < limit && v == std::floor(v); }
 
 float ComponentAsFloat(const unsigned char* p, int componentType, bool normalized) {
   switch (componentType) {
@@ -74,13 +104,15 @@ bool GltfLoader::ReadAccessor(const Model& model, int index, std::vector<std::ar
     return false;
   }
   const auto& data = model.buffers[static_cast<size_t>(view.buffer)].data;
-  const size_t start = view.byteOffset + a.byteOffset;
   const size_t elementSize = static_cast<size_t>(components * componentSize);
-  if (a.count > 0 && (start + static_cast<size_t>(stride) * (a.count - 1) + elementSize > data.size() ||
-                      a.byteOffset + static_cast<size_t>(stride) * (a.count - 1) + elementSize > view.byteLength)) {
+  const auto step = static_cast<size_t>(stride);
+  if (view.byteOffset > data.size() || !Fits(view.byteOffset, step, a.count, elementSize, data.size()) ||
+      !Fits(a.byteOffset, step, a.count, elementSize, view.byteLength) ||
+      !Fits(view.byteOffset + a.byteOffset, step, a.count, elementSize, data.size())) {
     error = "accessor " + std::to_string(index) + " reads past the end of its buffer";
     return false;
   }
+  const size_t start = view.byteOffset + a.byteOffset;
   out.assign(a.count, {});
   for (size_t i = 0; i < a.count; ++i) {
     const unsigned char* element = data.data() + start + i * static_cast<size_t>(stride);
@@ -118,6 +150,13 @@ class Reader {
       error_ = "bad node " + std::to_string(index);
       return false;
     }
+    // Shared children would multiply the work with every level (and a cycle never ends).
+    if (visited_.empty()) visited_.assign(model_.nodes.size(), false);
+    if (visited_[static_cast<size_t>(index)]) {
+      error_ = "node " + std::to_string(index) + " is reached twice: the nodes must form trees";
+      return false;
+    }
+    visited_[static_cast<size_t>(index)] = true;
     const tinygltf::Node& node = model_.nodes[static_cast<size_t>(index)];
     const glm::mat4 world = parent * NodeMatrix(node);
     if (node.mesh >= 0) {
@@ -208,9 +247,14 @@ class Reader {
       out_.normals.push_back(glm::vec3(kMirrorX * glm::vec4(glm::normalize(normalMatrix * normal), 0)));
       glm::vec4 c = base;
       if (!col.empty()) c *= glm::vec4(col[i][0], col[i][1], col[i][2], colorComponents == 4 ? col[i][3] : 1.0f);
-      out_.colors.push_back(glm::u8vec4(glm::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f));
+      out_.colors.push_back(glm::u8vec4(ChannelByte(c.x), ChannelByte(c.y), ChannelByte(c.z), ChannelByte(c.w)));
       out_.uvs.push_back(uv.empty() ? glm::vec2(0) : glm::vec2(uv[i][0], uv[i][1]));
       if (!joints.empty()) {
+        for (int j = 0; j < 4; ++j)
+          if (!IsIndex(joints[i][static_cast<size_t>(j)], 65536.0)) {
+            error_ = "a joint index is not a whole number from 0 to 65535";
+            return false;
+          }
         out_.joints.push_back(glm::u16vec4(joints[i][0], joints[i][1], joints[i][2], joints[i][3]));
         out_.weights.push_back(weights.empty() ? glm::vec4(1, 0, 0, 0)
                                                : glm::vec4(weights[i][0], weights[i][1], weights[i][2], weights[i][3]));
@@ -220,7 +264,13 @@ class Reader {
     if (idx.empty()) {
       for (size_t i = 0; i < n; ++i) tri.push_back(static_cast<uint32_t>(i));
     } else {
-      for (const auto& e : idx) tri.push_back(static_cast<uint32_t>(e[0]));
+      for (const auto& e : idx) {
+        if (!IsIndex(e[0], static_cast<double>(n))) {
+          error_ = "an index points past the vertices";
+          return false;
+        }
+        tri.push_back(static_cast<uint32_t>(e[0]));
+      }
     }
     // The mirror turns every triangle round; a node transform that mirrors turns it back.
     const bool flip = glm::determinant(glm::mat3(world)) > 0;
@@ -253,6 +303,7 @@ class Reader {
   MeshData& out_;
   std::string& error_;
   int skin_ = -1;
+  std::vector<bool> visited_;
 };
 
 }  // namespace
@@ -260,6 +311,7 @@ class Reader {
 bool GltfLoader::Parse(const std::string& bytes, Model& model, std::string& error) {
   tinygltf::TinyGLTF loader;
   loader.SetImageLoader(SkipImage, nullptr);
+  loader.SetFsCallbacks({AnyFileExists, SamePath, NoFileRead, NoFileWrite, nullptr});
   std::string warn;
   // The parser reports a bad file through its return value and `error`; it throws nothing.
   const bool ok = loader.LoadBinaryFromMemory(&model, &error, &warn, reinterpret_cast<const unsigned char*>(bytes.data()),

@@ -2,7 +2,19 @@
 
 #include "engine/core/Engine.h"
 
+#include <algorithm>
+
 namespace engine {
+
+Template::Size Template::Measure(const GameObject& root) {
+  Size size{1, 1};
+  for (int i = 0; i < root.ChildCount(); ++i) {
+    const Size child = Measure(*root.Child(i));
+    size.objects += child.objects;
+    size.levels = std::max(size.levels, child.levels + 1);
+  }
+  return size;
+}
 
 GameObject* Template::Instantiate(Transform* parent) const {
   Scene* scene = Engine::ActiveScene();

@@ -10,10 +10,19 @@ namespace engine {
 
 class Template {
  public:
-  Template(std::string path, std::unique_ptr<GameObject> root) : path_(std::move(path)), root_(std::move(root)) {}
+  // How big an object tree is: its objects, and its levels (1 for a lone object).
+  struct Size {
+    int objects = 0;
+    int levels = 0;
+  };
+
+  Template(std::string path, std::unique_ptr<GameObject> root)
+      : path_(std::move(path)), root_(std::move(root)), size_(Measure(*root_)) {}
 
   const std::string& Path() const { return path_; }
   const GameObject& Root() const { return *root_; }
+  const Size& TreeSize() const { return size_; }
+  static Size Measure(const GameObject& root);
 
   // Into the active scene (null when there is none).
   GameObject* Instantiate(Transform* parent = nullptr) const;
@@ -25,6 +34,7 @@ class Template {
  private:
   std::string path_;
   std::unique_ptr<GameObject> root_;
+  Size size_;
 };
 
 }  // namespace engine

@@ -27,6 +27,13 @@ std::string LastSegment(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// How many levels `t` is below `ancestor` (0 when it is the ancestor).
+int LevelsBelow(const Transform& ancestor, const Transform& t) {
+  int levels = 0;
+  for (const Transform* at = &t; at && at != &ancestor; at = at->Parent()) ++levels;
+  return levels;
+}
+
 bool ReadVec3(const json& j, glm::vec3& out) {
   if (j.is_number()) {
     out = glm::vec3(j.get<float>());
@@ -39,7 +46,17 @@ bool ReadVec3(const json& j, glm::vec3& out) {
 
 std::unique_ptr<GameObject> TemplateBuilder::Build(const std::string& path, const std::string& text,
                                                    std::vector<ContentError>& errors) {
-  json doc = json::parse(text, nullptr, false);
+  bool tooDeep = false;
+  const json::parser_callback_t depthGuard = [&tooDeep](int depth, json::parse_event_t event, json&) {
+    if (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start)
+      tooDeep = tooDeep || depth >= kMaxJsonDepth;
+    return !tooDeep;
+  };
+  json doc = json::parse(text, depthGuard, false);
+  if (tooDeep) {
+    errors.push_back({path, "", "nested deeper than " + std::to_string(kMaxJsonDepth) + " arrays and objects"});
+    return nullptr;
+  }
   if (doc.is_discarded()) {
     errors.push_back({path, "", "not valid JSON"});
     return nullptr;
@@ -49,7 +66,7 @@ std::unique_ptr<GameObject> TemplateBuilder::Build(const std::string& path, cons
     return nullptr;
   }
   TemplateBuilder builder(path, errors);
-  auto root = builder.BuildNode(doc, "", LastSegment(path));
+  auto root = builder.BuildNode(doc, "", LastSegment(path), 0);
   if (!root) return nullptr;
   for (auto& fixup : builder.deferred_) fixup();
   return root;
@@ -71,8 +88,21 @@ FieldLoadContext TemplateBuilder::FieldContext(const std::string& pointer) {
   return ctx;
 }
 
+bool TemplateBuilder::Room(const std::string& pointer, int level, int levels, int objects) {
+  if (level + levels > kMaxLevels) {
+    Error(pointer, "the object tree is deeper than " + std::to_string(kMaxLevels) + " levels here");
+    return false;
+  }
+  if (objects_ + objects > kMaxObjects) {
+    Error(pointer, "the template has more than " + std::to_string(kMaxObjects) + " objects here");
+    return false;
+  }
+  objects_ += objects;
+  return true;
+}
+
 std::unique_ptr<GameObject> TemplateBuilder::BuildNode(const json& node, const std::string& pointer,
-                                                       const std::string& defaultName) {
+                                                       const std::string& defaultName, int level) {
   if (!node.is_object()) {
     Error(pointer, "an object node must be a JSON object, got " + JsonTypeName(node));
     return nullptr;
@@ -88,16 +118,18 @@ std::unique_ptr<GameObject> TemplateBuilder::BuildNode(const json& node, const s
       Error(pointer + "/template", "missing resource \"" + it->get<std::string>() + "\"");
       return nullptr;
     }
+    if (!Room(pointer, level, nested->TreeSize().levels, nested->TreeSize().objects)) return nullptr;
     object = Scene::CloneDetached(nested->Root());
   } else {
+    if (!Room(pointer, level, 1, 1)) return nullptr;
     object = std::make_unique<GameObject>(defaultName);
   }
   if (!root_) root_ = object.get();
-  ApplyObject(*object, node, pointer);
+  ApplyObject(*object, node, pointer, level);
   return object;
 }
 
-void TemplateBuilder::ApplyObject(GameObject& object, const json& node, const std::string& pointer) {
+void TemplateBuilder::ApplyObject(GameObject& object, const json& node, const std::string& pointer, int level) {
   for (auto it = node.begin(); it != node.end(); ++it) {
     const std::string& key = it.key();
     const json& value = it.value();
@@ -114,8 +146,8 @@ void TemplateBuilder::ApplyObject(GameObject& object, const json& node, const st
       else object.SetLayer(layer);
     } else if (key == "transform" && value.is_object()) ApplyTransform(object, value, at);
     else if (key == "components" && value.is_array()) AddComponents(object, value, at);
-    else if (key == "children" && value.is_array()) AddChildren(object, value, at);
-    else if (key == "overrides" && value.is_object()) ApplyOverrides(object, value, at);
+    else if (key == "children" && value.is_array()) AddChildren(object, value, at, level);
+    else if (key == "overrides" && value.is_object()) ApplyOverrides(object, value, at, level);
     else if (key == "name" || key == "tag" || key == "active" || key == "layer" || key == "transform" ||
              key == "components" || key == "children" || key == "overrides")
       Error(at, "wrong type for \"" + key + "\": got " + JsonTypeName(value));
@@ -184,14 +216,15 @@ void TemplateBuilder::ReadFields(Component& component, const json& fields, const
   }
 }
 
-void TemplateBuilder::AddChildren(GameObject& object, const json& list, const std::string& pointer) {
+void TemplateBuilder::AddChildren(GameObject& object, const json& list, const std::string& pointer, int level) {
   for (size_t i = 0; i < list.size(); ++i) {
-    if (auto child = BuildNode(list[i], pointer + "/" + std::to_string(i), "GameObject"))
+    if (auto child = BuildNode(list[i], pointer + "/" + std::to_string(i), "GameObject", level + 1))
       object.transform().AdoptChild(std::move(child));
   }
 }
 
-void TemplateBuilder::ApplyOverrides(GameObject& instance, const json& overrides, const std::string& pointer) {
+void TemplateBuilder::ApplyOverrides(GameObject& instance, const json& overrides, const std::string& pointer,
+                                     int level) {
   for (auto it = overrides.begin(); it != overrides.end(); ++it) {
     const std::string at = pointer + "/" + Escape(it.key());
     if (IsNote(it.key())) continue;
@@ -207,7 +240,7 @@ void TemplateBuilder::ApplyOverrides(GameObject& instance, const json& overrides
     json objectPart = it.value();
     json componentPart = objectPart.contains("components") ? objectPart["components"] : json::object();
     objectPart.erase("components");
-    ApplyObject(target->gameObject(), objectPart, at);
+    ApplyObject(target->gameObject(), objectPart, at, level + LevelsBelow(instance.transform(), *target));
     if (!componentPart.is_object()) {
       Error(at + "/components", "component overrides must be an object of type names");
       continue;

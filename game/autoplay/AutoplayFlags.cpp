@@ -41,3 +41,8 @@ std::string AutoplayFlags::Usage() {
          "  --autoplay: the car drives itself; with --headless --levels N it plays N levels as fast\n"
          "  as it can, one summary line each, and exits non-zero if the engine logged an error.";
 }
+
+std::vector<engine::LayerFlag> AutoplayFlags::LayerFlags() {
+  return {{"--autoplay", false}, {"--levels", true}, {"--take-adverts", false}, {"--rss-every", true},
+          {"--stage-times", false}};
+}

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/AppOptions.h"
+
 struct AutoplayFlags {
   bool autoplay = false;
   int levels = 0;  // 0: no level limit
@@ -21,4 +23,6 @@ struct AutoplayFlags {
   // to other layers.
   static std::optional<AutoplayFlags> Parse(const std::vector<std::string>& extra, std::string& error);
   static std::string Usage();
+  // The flags above, for the engine's parser to accept.
+  static std::vector<engine::LayerFlag> LayerFlags();
 };

@@ -67,6 +67,8 @@ bool AutoplayRun::Frame() {
   return true;
 }
 
+void AutoplayRun::Finish() { app_.Shutdown(); }
+
 std::string AutoplayRun::FinalLine() const {
   int won = 0, lost = 0, stalled = 0, killed = 0;
   double seconds = 0;

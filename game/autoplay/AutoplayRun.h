@@ -3,7 +3,7 @@
 // runs the frame, the recorder follows the session; each finished level's summary line goes to
 // `out` (after its stages' lines, with stageTimes), and with rssEvery the resident memory every
 // that many levels. The stall guard's verdict makes the autopilot give the level up. Engine
-// errors logged meanwhile are counted.
+// errors logged meanwhile are counted, up to the end of the app's shutdown (Finish).
 //
 // A level that runs longer than kLevelFrameLimit frames without ending stops the run (the
 // final line says "stuck"), so a broken build never hangs a soak.
@@ -39,6 +39,9 @@ class AutoplayRun {
   // One frame of the run; false once it is over: the level count is reached, the app quits or
   // a level got stuck.
   bool Frame();
+  // Shuts the app down while errors are still counted: a failed quit save or a broken settings
+  // file logged at shutdown must reach Errors() and the exit status.
+  void Finish();
 
   const std::vector<LevelSummary>& Levels() const { return levels_; }
   int Errors() const { return errors_; }

@@ -78,6 +78,11 @@ const std::vector<std::string>& ContentNames::SoundNames() {
   return names;
 }
 
+const std::vector<std::string>& ContentNames::SceneNames() {
+  static const std::vector<std::string> names = {Scene::kSplash, Scene::kGame};
+  return names;
+}
+
 const std::vector<std::string>& ContentNames::TemplatePaths() {
   static const std::vector<std::string> paths = {
       Template::kLightning, Template::kMissileLauncher, Template::kMissile,  Template::kMine,

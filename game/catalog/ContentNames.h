@@ -23,6 +23,14 @@ class ContentNames {
   static constexpr const char* kZombieFolderPrefix = "Prefabs/Other/Zombies/";  // + model name
   static constexpr const char* kRagdollPrefix = "Zombies/";            // effect name prefix + model name
 
+  // ---- Scenes: templates under "Scenes/", in the executable's build order ------------------
+  struct Scene {
+    static constexpr const char* kFolder = "Scenes/";
+    static constexpr const char* kSplash = "Splash";  // scene 0, the one a restart opens
+    static constexpr const char* kGame = "Game";
+  };
+  static const std::vector<std::string>& SceneNames();
+
   // ---- Templates loaded by path ------------------------------------------------------------
   struct Template {
     static constexpr const char* kLightning = "Prefabs/Props/Model_Car_dianchipao_01";

@@ -118,6 +118,11 @@ void MainManager::Start() {
   InitGame();
 }
 
+void MainManager::SetBigTotalMoney(const BigInteger& money) {
+  bigTotalMoney_ = money;
+  Global::Instance().SetTotalMoney(money);
+}
+
 void MainManager::OnApplicationFocus(bool hasFocus) {
   if (!hasFocus && !storeErased_) Global::Instance().SetTotalMoney(bigTotalMoney_);
 }

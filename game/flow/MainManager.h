@@ -90,7 +90,8 @@ class MainManager : public engine::Component, public Session {
   // The controller of the active scene (found there when none is stored or it was destroyed).
   static MainManager* Instance();
 
-  void SetBigTotalMoney(const BigInteger& money) { bigTotalMoney_ = money; }
+  // Also stores it, so the end-of-frame save keeps every coin banked even through a kill.
+  void SetBigTotalMoney(const BigInteger& money);
   // GameStage + CurUserLevel * 10 + 10: the stage's number in the quest reports.
   int QuestIndex() const;
 

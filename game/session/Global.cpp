@@ -1,5 +1,11 @@
 #include "game/session/Global.h"
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -12,6 +18,135 @@ namespace {
 engine::Prefs& Store() { return *engine::Prefs::Current(); }
 
 std::string PropKey(const char* prefix, int propId) { return prefix + std::to_string(propId); }
+
+// The sane range of a stored counter.
+struct CounterRange {
+  std::string key;
+  int min;
+  int max;
+};
+
+constexpr int kMaxRuns = 1'000'000'000;  // far beyond any player, far below the integer limit
+constexpr int kMaxProgress = 1'000'000;  // levels, bonus stages, purchases, prop uses
+
+std::vector<CounterRange> Counters() {
+  std::vector<CounterRange> out = {{Global::kGameCount, 0, kMaxRuns},      {Global::kGameFirst, 0, 1},
+                                   {Global::kGameInCount, 0, 10},          {Global::kCurUserLevel, 0, kMaxProgress},
+                                   {Global::kBonusStage, 0, kMaxProgress}, {Global::kPriceIndex, 0, kMaxProgress},
+                                   {Global::kFirstGarage, 0, 1}};
+  for (int id = 1; id <= Global::kPropCount; ++id) out.push_back({PropKey("Prop", id), 0, kMaxProgress});
+  return out;
+}
+
+// Flags are read as "exactly 1" and keep any integer; only their kind is repaired.
+std::vector<std::string> FlagKeys() {
+  std::vector<std::string> out = {Global::kIsSoundOn, Global::kIsVibrateOn, Global::kIsPersonalizedExcitingAdOn,
+                                  Global::kIsAcceptGDPR};
+  for (int id = 1; id <= Global::kPropCount; ++id) {
+    out.push_back(PropKey("UnlockProp", id));
+    out.push_back(PropKey("UsedProp", id));
+  }
+  return out;
+}
+
+std::string Shown(const engine::PrefsValue& value) {
+  constexpr size_t kShown = 24;
+  if (const int32_t* n = std::get_if<int32_t>(&value)) return std::to_string(*n);
+  const std::string& text = std::get<std::string>(value);
+  return "\"" + text.substr(0, kShown) + (text.size() > kShown ? "...\"" : "\"");
+}
+
+// Text that is exactly a 32-bit integer (surrounding spaces allowed).
+std::optional<int> WholeNumber(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  int n = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return n;
+}
+
+// One pass over the store: what it changed, for the one warning line, and whether anything
+// lost information (then the loaded file is copied aside first).
+class Repair {
+ public:
+  explicit Repair(engine::Prefs& store) : store_(store) {}
+
+  void Counter(const CounterRange& range, bool clamp) {
+    const auto value = store_.Value(range.key);
+    if (!value) return;
+    std::optional<int> n;
+    if (const int32_t* stored = std::get_if<int32_t>(&*value)) n = *stored;
+    else n = WholeNumber(std::get<std::string>(*value));
+    if (!n) {
+      Lossy();
+      store_.DeleteKey(range.key);
+      Note(range.key, *value, "unreadable, reset");
+      return;
+    }
+    const int sane = clamp ? std::clamp(*n, range.min, range.max) : *n;
+    if (sane != *n) Lossy();
+    if (std::holds_alternative<int32_t>(*value) && sane == *n) return;
+    store_.SetInt(range.key, sane);
+    Note(range.key, *value, "read as " + std::to_string(sane));
+  }
+
+  void Money() {
+    const auto value = store_.Value(Global::kTotalMoney);
+    if (!value) return;
+    if (const int32_t* n = std::get_if<int32_t>(&*value)) {
+      store_.SetString(Global::kTotalMoney, std::to_string(*n));
+      Note(Global::kTotalMoney, *value, "read as \"" + std::to_string(*n) + "\"");
+      return;
+    }
+    const std::string& text = std::get<std::string>(*value);
+    if (text.size() > Global::kMaxMoneyDigits) return TooLongMoney(*value);
+    BigIntegerParse parsed = ParseBigInteger(text);
+    if (parsed.exact) return;
+    Lossy();
+    const std::string trusted = ToDecimalString(parsed.value);
+    store_.SetString(Global::kTotalMoney, trusted);
+    Note(Global::kTotalMoney, *value, "not a whole number, read as \"" + trusted.substr(0, 24) + "\"");
+  }
+
+  void Report() const {
+    if (notes_.empty()) return;
+    std::string line = "stored values repaired: " + notes_;
+    if (lossy_) line += keptAs_.empty() ? "; could not keep a copy of the file" : "; the file as it was is kept as " + keptAs_;
+    engine::Log::Warning(line);
+  }
+
+ private:
+  void TooLongMoney(const engine::PrefsValue& value) {
+    Lossy();
+    const auto backup = store_.BackupValue(Global::kTotalMoney);
+    const std::string* text = backup ? std::get_if<std::string>(&*backup) : nullptr;
+    if (text && text->size() <= Global::kMaxMoneyDigits && ParseBigInteger(*text).exact) {
+      store_.SetString(Global::kTotalMoney, *text);
+      Note(Global::kTotalMoney, value, "longer than " + std::to_string(Global::kMaxMoneyDigits) +
+                                           " digits, the backup's amount used");
+    } else {
+      store_.DeleteKey(Global::kTotalMoney);
+      Note(Global::kTotalMoney, value,
+           "longer than " + std::to_string(Global::kMaxMoneyDigits) + " digits and no usable backup, reset");
+    }
+  }
+
+  void Lossy() {
+    if (lossy_) return;
+    lossy_ = true;
+    keptAs_ = store_.KeepDamagedCopy();
+  }
+
+  void Note(const std::string& key, const engine::PrefsValue& was, const std::string& what) {
+    notes_ += (notes_.empty() ? "" : ", ") + key + " " + Shown(was) + " " + what;
+  }
+
+  engine::Prefs& store_;
+  std::string notes_;
+  bool lossy_ = false;
+  std::string keptAs_;
+};
 }  // namespace
 
 Global& Global::Instance() {
@@ -83,6 +218,19 @@ void Global::SaveUnlockCarName(const std::string& carType, const std::string& ca
 int Global::GetUnlockCarTypeIndex(const std::string& carType) const { return Store().GetInt(carType + "TypeIndex", 0); }
 void Global::SaveUnlockCarTypeIndex(const std::string& carType, int _TypeIndex) {
   Store().SetInt(carType + "TypeIndex", _TypeIndex);
+}
+
+void Global::RepairStoredValues() {
+  engine::Prefs* store = engine::Prefs::Current();
+  if (!store) {
+    engine::Log::Error("stored values cannot be checked: there is no store");
+    return;
+  }
+  Repair repair(*store);
+  for (const CounterRange& counter : Counters()) repair.Counter(counter, true);
+  for (const std::string& flag : FlagKeys()) repair.Counter({flag, 0, 0}, false);
+  repair.Money();
+  repair.Report();
 }
 
 void Global::LoadConfig() {

@@ -5,6 +5,7 @@
 // straight to it. A flag is an integer written as 1 or 0 and read as true only when it is
 // exactly 1 (a car type's unlock flag reads any non-zero value as unlocked). Money is stored as
 // its plain decimal text.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,9 @@ class Global {
   static constexpr const char* kRegVersion = "reg_version";
   static constexpr const char* kDefaultCar = "Car01";
   static constexpr int kPropCount = 4;  // prop ids are 1 to 4
+  // Money text longer than this is refused at load: no play earns it, and parsing it would
+  // take seconds for every launch.
+  static constexpr size_t kMaxMoneyDigits = 10'000;
 
   static Global& Instance();
 
@@ -72,6 +76,8 @@ class Global {
 
   // "99999" when the store has none in a development build, "0" otherwise.
   BigInteger TotalMoney() const;
+  // The session stores the bank whenever it changes, so the end-of-frame save keeps every coin
+  // even when the process is killed.
   void SetTotalMoney(const BigInteger& money);
 
   std::string GameCarName() const;
@@ -89,6 +95,15 @@ class Global {
   int GetUnlockCarTypeIndex(const std::string& carType) const;
   void SaveUnlockCarTypeIndex(const std::string& carType, int _TypeIndex);
 
+  // Once, right after the store is loaded and before anything reads it: gives every key of
+  // the table above its own kind and a sane range, so that no reader loses progress to a value
+  // it cannot read. A number stored as text ("3") and money stored as a number (7128) are read
+  // as what they say; counters out of their range are clamped (a negative level, one near the
+  // integer limit); money text that is not a whole number keeps its leading digits, and money
+  // longer than kMaxMoneyDigits is replaced by the backup's (or the default). Before the first
+  // change that loses information the loaded file is copied aside; all changes make one
+  // warning line.
+  void RepairStoredValues();
   // Reads "Config/PropCfg1" and "Config/PropCfg2" into data1 and data2.
   void LoadConfig();
   // Erases every stored key, then restarts from the start-up scene.

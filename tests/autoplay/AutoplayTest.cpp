@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "game/screens/UISettlement.h"
 #include "tests/ads/AdsFixture.h"
 #include "tests/flow/FlowFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -165,6 +167,29 @@ TEST_F(AutoplayTest, ALevelClaimedWithAnAdvertPaysThreeTimesTheRewardAndLogsEach
       "logClick 63006 AD Show", "logAdvContentShow 63006 AD Show reward",
       "logClick 63005 Home To Close", "logAdvClose 63005 Home To Close reward"};
   EXPECT_EQ(story, expected);
+}
+
+}  // namespace
+
+namespace {
+
+// An error at shutdown (here the quit save, whose folder has become a file) still counts
+// against the run and so reaches its exit status.
+TEST_F(AutoplayTest, ErrorsLoggedWhileShuttingDownAreCounted) {
+  Launch();
+  AutoplayRunOptions options;
+  options.levels = 1;
+  AutoplayRun run(h->App(), options, [](const std::string&) {});
+  ASSERT_TRUE(run.Frame());
+  ASSERT_EQ(run.Errors(), 0);
+  std::filesystem::remove_all(h->DataDir());
+  std::ofstream(h->DataDir()) << "not a folder";
+  h->Prefs().SetInt("changed", 1);
+  testing_support::LogCapture logs;  // the expected error is not a test failure
+  run.Finish();
+  EXPECT_GE(run.Errors(), 1);
+  EXPECT_NE(run.FinalLine().find("errors "), std::string::npos);
+  EXPECT_EQ(run.FinalLine().find("errors 0"), std::string::npos) << run.FinalLine();
 }
 
 }  // namespace

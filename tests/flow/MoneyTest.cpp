@@ -2,6 +2,7 @@
 // wait ends or the car drives into it, its effects, the big total, and the bound on death
 // effects.
 #include "engine/core/Engine.h"
+#include "engine/prefs/Prefs.h"
 #include "game/catalog/ContentNames.h"
 #include "game/flow/Money.h"
 #include "game/session/ResMgr.h"
@@ -146,6 +147,20 @@ TEST_F(MoneyTest, TheTotalPassesTwoToTheSixtyThirdWithoutOverflow) {
   EXPECT_EQ(Total(), "9223372036854775843");
   h->App().OnFocusChanged(false);
   EXPECT_EQ(h->Prefs().GetString(Global::kTotalMoney, ""), "9223372036854775843");
+}
+
+// A kill can come at any moment: what the player was shown as banked must already be on the
+// disk, with no focus loss or quit to save it.
+TEST_F(MoneyTest, BankedMoneyIsOnTheDiskAtTheEndOfTheFrameThatPaidIt) {
+  const double killed = Time::Now();
+  Session().CreateMoney(kAside, 45, ZombieType::ZombieNormal);
+  RunUntil(killed, 1.85);
+  ASSERT_NE(Drop(), nullptr);
+  Session().GameCar->transform().SetPosition(kAside);
+  for (int frame = 0; frame < 3 && Total() == "0"; ++frame) h->RunFrames(1);
+  ASSERT_EQ(Total(), "45");
+  const engine::Prefs onDisk(h->DataDir());
+  EXPECT_EQ(onDisk.GetString(Global::kTotalMoney, ""), "45");
 }
 
 TEST_F(MoneyTest, ABurstOfKillsLeavesTheTenNewestDeathEffects) {

@@ -326,9 +326,8 @@ TEST_F(SessionTest, ARelaunchPastTheLastLevelSetsUpTheLastLevel) {
 
 TEST_F(SessionTest, MoneyIsStoredOnFocusLossAndQuitAndTheFirstQuitIsReportedOnce) {
   Launch();
-  const std::string atLaunch = ToDecimalString(Global::Instance().TotalMoney());
   Session().SetBigTotalMoney(BigInteger(12345));
-  EXPECT_EQ(ToDecimalString(Global::Instance().TotalMoney()), atLaunch);
+  EXPECT_EQ(ToDecimalString(Global::Instance().TotalMoney()), "12345") << "the bank is stored as it changes";
   h->App().OnFocusChanged(false);
   EXPECT_EQ(ToDecimalString(Global::Instance().TotalMoney()), "12345");
   Session().SetBigTotalMoney(BigInteger(777));

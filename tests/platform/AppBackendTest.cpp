@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SdlBackend.h"
+#include "engine/prefs/Prefs.h"
 
 using namespace engine;
 
@@ -24,7 +26,7 @@ namespace {
 
 std::optional<AppOptions> Parse(std::vector<const char*> args, std::string& error) {
   args.insert(args.begin(), "deaddrift");
-  return AppOptions::Parse(static_cast<int>(args.size()), args.data(), error);
+  return AppOptions::Parse(static_cast<int>(args.size()), args.data(), {{"--later-flag", false}, {"--later-value", true}}, error);
 }
 
 TEST(AppOptions, ReadsTheDisplayFlags) {
@@ -137,6 +139,55 @@ TEST_F(AppBoot, ASuspendedAppRunsNoFramesAndNoGameTimeUntilItIsBack) {
     EXPECT_EQ(app->FramesRun(), 2u);
     EXPECT_GT(Time::Now(), gameTime);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Closing the terminal, Ctrl+C and a service stop end the app the way the close button does:
+// it stops at the next frame and shutting down saves; the handlers go when the app does.
+TEST_F(AppBoot, TerminationSignalsAreAQuitThatSaves) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    app.reset();
+    AppOptions o;
+    o.headless = true;
+    ASSERT_TRUE(Boot(o));
+    app->Frame();
+    ASSERT_FALSE(app->ShouldQuit());
+    app->GetPrefs().SetInt("saved", signal);
+    ASSERT_EQ(std::raise(signal), 0);
+    EXPECT_TRUE(app->ShouldQuit());
+    app->Shutdown();
+    EXPECT_EQ(Prefs(dataDir_).GetInt("saved", 0), signal);
+    struct sigaction now {};
+    sigaction(signal, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL) << "the app's handler outlived it";
+  }
+}
+
+TEST_F(AppBoot, TheStoreHookRunsOnTheLoadedStoreBeforeTheFirstScene) {
+  {
+    Prefs before(dataDir_);
+    before.SetInt("level", 3);
+  }
+  AppOptions o;
+  o.headless = true;
+  o.dataDir = dataDir_.string();
+  o.scene = "Demo";
+  AppConfig config;
+  config.scenes = {"Demo"};
+  int seen = -1;
+  bool sceneOpen = true;
+  config.storeLoaded = [&] {
+    seen = Prefs::Current() ? Prefs::Current()->GetInt("level", 0) : -1;
+    sceneOpen = app->GetEngine().GetActiveScene() != nullptr;
+  };
+  app = std::make_unique<App>();
+  ASSERT_TRUE(app->Init(config, o));
+  EXPECT_EQ(seen, 3);
+  EXPECT_FALSE(sceneOpen);
 }
 
 }  // namespace

@@ -9,13 +9,13 @@ namespace {
 
 std::optional<AppOptions> Parse(std::vector<const char*> args, std::string& error) {
   args.insert(args.begin(), "deaddrift");
-  return AppOptions::Parse(static_cast<int>(args.size()), args.data(), error);
+  return AppOptions::Parse(static_cast<int>(args.size()), args.data(), {{"--later-flag", false}, {"--later-value", true}}, error);
 }
 
 TEST(AppOptions, ReadsTheFlagsAndRejectsBadValues) {
   std::string error;
   auto o = Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/x", "--seed", "42", "--scene", "Game",
-                  "--network", "off", "--later-flag"},
+                  "--network", "off", "--later-flag", "--later-value", "--frame", "--later-value=5"},
                  error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -24,10 +24,13 @@ TEST(AppOptions, ReadsTheFlagsAndRejectsBadValues) {
   EXPECT_EQ(o->seed, 42u);
   EXPECT_EQ(o->scene, "Game");
   EXPECT_EQ(o->network, false);
-  EXPECT_EQ(o->extra, std::vector<std::string>{"--later-flag"});
+  EXPECT_EQ(o->extra, (std::vector<std::string>{"--later-flag", "--later-value", "--frame", "--later-value=5"}))
+      << "a later layer's flag takes its value whatever it looks like";
 
   const std::vector<std::vector<const char*>> bad = {
-      {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seed", "1.5"}, {"--network", "maybe"}, {"--data-dir"}};
+      {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--seed", "1.5"}, {"--network", "maybe"}, {"--data-dir"},
+      {"--frame", "5"}, {"-x"}, {"--later-flag=1"}, {"--later-value"}, {"--data-dir", ""}, {"--content", ""},
+      {"--scene", ""}};
   for (const auto& args : bad) {
     error.clear();
     EXPECT_FALSE(Parse(args, error)) << args[0];

@@ -3,6 +3,7 @@
 #include <tiny_gltf.h>
 
 #include <cstring>
+#include <limits>
 #include <sstream>
 
 #include "engine/render/GltfLoader.h"
@@ -173,6 +174,91 @@ TEST(GltfLoader, RejectsBrokenFilesWithAReason) {
     EXPECT_FALSE(GltfLoader::Load(bytes, error)) << what;
     EXPECT_FALSE(error.empty()) << what;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A .glb made of one JSON chunk and no binary one, for files our writer would never produce.
+std::string GlbOfJson(std::string json) {
+  while (json.size() % 4) json += ' ';
+  std::string out;
+  const auto put32 = [&](uint32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); };
+  out += "glTF";
+  put32(2);
+  put32(static_cast<uint32_t>(12 + 8 + json.size()));
+  put32(static_cast<uint32_t>(json.size()));
+  out += "JSON";
+  return out + json;
+}
+
+// Node i has node i + 1 as its child twice over: 2^40 paths through 41 nodes.
+tinygltf::Model FanOut() {
+  tinygltf::Model model = Triangle(false);
+  const tinygltf::Node withMesh = model.nodes[0];
+  model.nodes.clear();
+  for (int i = 0; i < 40; ++i) {
+    tinygltf::Node node;
+    node.children = {i + 1, i + 1};
+    model.nodes.push_back(node);
+  }
+  model.nodes.push_back(withMesh);
+  return model;
+}
+
+// Files made to hurt the loader: each is refused with a reason, quickly, without undefined
+// behaviour, and without reading anything but its own bytes.
+TEST(GltfLoader, HostileFilesAreRefusedWithAReason) {
+  tinygltf::Model overflowingCount = Triangle(false);
+  overflowingCount.accessors[static_cast<size_t>(overflowingCount.meshes[0].primitives[0].attributes["POSITION"])].count =
+      (size_t{1} << 62) + 1;  // 12 bytes a vertex times this wraps round to almost nothing
+  tinygltf::Model negativeIndex = Triangle(false);
+  negativeIndex.meshes[0].primitives[0].indices =
+      AddAccessor<float>(negativeIndex, {0, 1, -1}, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_SCALAR);
+  tinygltf::Model hugeIndex = Triangle(false);
+  hugeIndex.meshes[0].primitives[0].indices =
+      AddAccessor<float>(hugeIndex, {0, 1, 1e30f}, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_SCALAR);
+  tinygltf::Model badJoint = Triangle(true);
+  badJoint.meshes[0].primitives[0].attributes["JOINTS_0"] = AddAccessor<float>(
+      badJoint, {0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC4);
+  tinygltf::Model cycle = Triangle(false);
+  cycle.nodes[0].children = {0};
+  const std::string outsideFile = GlbOfJson(
+      R"({"asset":{"version":"2.0"},"buffers":[{"uri":"/etc/hostname","byteLength":4}],)"
+      R"("bufferViews":[{"buffer":0,"byteLength":4}],"scenes":[{"nodes":[]}],"scene":0})");
+
+  const std::pair<const char*, std::string> cases[] = {
+      {"an accessor count that overflows", ToGlb(overflowingCount)},
+      {"a negative index", ToGlb(negativeIndex)},
+      {"an index beyond 32 bits", ToGlb(hugeIndex)},
+      {"a negative joint", ToGlb(badJoint)},
+      {"shared children", ToGlb(FanOut())},
+      {"a node that is its own child", ToGlb(cycle)},
+      {"a buffer naming a file", outsideFile},
+  };
+  for (const auto& [what, bytes] : cases) {
+    std::string error;
+    EXPECT_FALSE(GltfLoader::Load(bytes, error)) << what;
+    EXPECT_FALSE(error.empty()) << what;
+  }
+  std::string error;
+  GltfLoader::Load(outsideFile, error);
+  EXPECT_NE(error.find("may not read other files"), std::string::npos) << error;
+}
+
+TEST(GltfLoader, ANotANumberColourReadsAsBlack) {
+  tinygltf::Model model = Triangle(false);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  model.meshes[0].primitives[0].attributes["COLOR_0"] = AddAccessor<float>(
+      model, {nan, nan, nan, nan, 1, 1, 1, 1, 0.5f, 2, -1, 1}, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC4);
+  model.materials[0].pbrMetallicRoughness.baseColorFactor = {1, 1, 1, 1};
+  std::string error;
+  auto mesh = GltfLoader::Load(ToGlb(model), error);
+  ASSERT_TRUE(mesh) << error;
+  EXPECT_EQ(mesh->colors[0], glm::u8vec4(0, 0, 0, 0));
+  EXPECT_EQ(mesh->colors[1], glm::u8vec4(255, 255, 255, 255));
+  EXPECT_EQ(mesh->colors[2], glm::u8vec4(128, 255, 0, 255)) << "channels are clamped to 0..1";
 }
 
 }  // namespace

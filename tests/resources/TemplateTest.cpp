@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/resources/ResourceRef.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/TemplateBuilder.h"
 
 using namespace engine;
 
@@ -155,6 +162,95 @@ TEST_F(TemplateTest, LoadAllUsesNaturalOrderAndTextLoads) {
   ASSERT_TRUE(text);
   EXPECT_NE(text->find("not"), std::string::npos);
   EXPECT_FALSE(Resources::LoadText("../templates/Order/readme"));  // no climbing out of the roots
+}
+
+// Integer fields take whole numbers within their range only: anything else would be undefined
+// behaviour to convert.
+TEST_F(TemplateTest, IntegerFieldsRefuseNumbersOutsideTheirRange) {
+  Resources::SetStrict(false);
+  const std::vector<std::pair<std::string, int>> cases = {
+      {"3", 3},         {"3.0", 3},   {"-2147483648", INT_MIN}, {"2147483647", INT_MAX}, {"1e30", 0},
+      {"-1e30", 0},     {"2.5", 0},   {"2147483648", 0},        {"-2147483649", 0},      {"18446744073709551615", 0},
+      {"2147483648.0", 0}};
+  for (const auto& [number, expected] : cases) {
+    SCOPED_TRACE(number);
+    Resources::ClearErrors();
+    std::vector<ContentError> errors;
+    auto root = TemplateBuilder::Build("Probe", R"({"components":[{"type":"Probe","count":)" + number + "}]}", errors);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->GetComponent<Probe>()->count, expected);
+    EXPECT_EQ(errors.size(), expected == 0 ? 1u : 0u);
+  }
+}
+
+// Templates written to a scratch folder, the second resource root.
+class GeneratedTemplates : public TemplateTest {
+ protected:
+  GeneratedTemplates() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dd_templates_XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no scratch folder");
+    dir_ = pattern;
+    Resources::SetRoots({std::string(DD_TEST_FIXTURES_DIR) + "/templates", dir_});
+    Resources::SetStrict(false);
+  }
+  ~GeneratedTemplates() override { std::filesystem::remove_all(dir_); }
+  void Write(const std::string& name, const std::string& text) {
+    std::filesystem::create_directories((dir_ / name).parent_path());
+    std::ofstream(dir_ / (name + ".json")) << text;
+  }
+  // An object with `levels` levels of single children below it (with `inner` at the bottom).
+  static std::string Chain(int levels, const std::string& inner = "{}") {
+    std::string open, close;
+    for (int i = 0; i < levels; ++i) {
+      open += R"({"children":[)";
+      close += "]}";
+    }
+    return open + inner + close;
+  }
+  bool Logged(const std::string& message) {
+    for (const auto& e : Resources::Errors())
+      if (e.message.find(message) != std::string::npos) return true;
+    return false;
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(GeneratedTemplates, DeepTreesAreCutWithAContentError) {
+  Write("Deep", Chain(10'000));  // far past the JSON depth: the whole file is refused
+  EXPECT_FALSE(Resources::Load("Deep"));
+  EXPECT_TRUE(Logged("nested deeper than 256 arrays and objects"));
+
+  Resources::ClearErrors();
+  Write("Tall", Chain(TemplateBuilder::kMaxLevels));  // one level too many, the last left out
+  auto tall = Resources::Load("Tall");
+  ASSERT_TRUE(tall);
+  EXPECT_EQ(tall->TreeSize().levels, TemplateBuilder::kMaxLevels);
+  EXPECT_TRUE(Logged("deeper than 100 levels"));
+
+  // Nesting templates adds their levels: 60 + 60 cannot be built, though each file is fine.
+  Resources::ClearErrors();
+  Write("Sixty", Chain(59));
+  Write("Stacked", Chain(59, R"({"template":"Sixty"})"));
+  auto stacked = Resources::Load("Stacked");
+  ASSERT_TRUE(stacked);
+  EXPECT_EQ(stacked->TreeSize().levels, 59);
+  EXPECT_TRUE(Logged("deeper than 100 levels"));
+}
+
+// Eight templates, each nesting the one before eight times: sixteen million objects if nothing
+// stopped it. Loading stops at the object limit, in a moment.
+TEST_F(GeneratedTemplates, TemplatesThatMultiplyStopAtTheObjectLimit) {
+  const std::string eight = "{},{},{},{},{},{},{},{}";
+  Write("Fan/0", R"({"children":[)" + eight + "]}");
+  for (int k = 1; k <= 8; ++k) {
+    std::string inner;
+    for (int i = 0; i < 8; ++i) inner += std::string(i ? "," : "") + R"({"template":"Fan/)" + std::to_string(k - 1) + "\"}";
+    Write("Fan/" + std::to_string(k), R"({"children":[)" + inner + "]}");
+  }
+  auto top = Resources::Load("Fan/8");
+  ASSERT_TRUE(top);
+  EXPECT_LE(top->TreeSize().objects, TemplateBuilder::kMaxObjects);
+  EXPECT_TRUE(Logged("more than 50000 objects"));
 }
 
 }  // namespace

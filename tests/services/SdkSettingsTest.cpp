@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/platform/Application.h"
 #include "game/services/sdk/HollyfenSDK.h"
 #include "game/services/sdk/SdkSettings.h"
 #include "tests/services/ServicesTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -58,6 +63,36 @@ TEST_F(SdkSettingsTest, ThePersonalisedAdAnswerIsRememberedAcrossLaunches) {
   EXPECT_TRUE(HollyfenSDK::IsEurope());  // the other members of the file are kept
   HollyfenSDK::SetPersonalizedAdAgree(true);
   EXPECT_TRUE(HollyfenSDK::IsPersonalizedAdAgree());
+}
+
+}  // namespace
+
+namespace {
+
+// A full disk: the new text cannot be written, so the old file must stay as it was and the
+// failure must be said.
+TEST_F(SdkSettingsTest, AFullDiskKeepsTheOldSettingsFileAndSaysSo) {
+  Harness h;
+  const std::string before = R"({"isEurope": true})";
+  WriteDataSettings(h, before);
+  const auto path = h.DataDir() / SdkSettings::kFileName;
+  std::filesystem::create_symlink("/dev/full", path.string() + ".tmp");
+  testing_support::LogCapture logs;
+  SdkSettings::StorePersonalizedAdEnable(false);
+  std::ifstream in(path);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), before);
+  EXPECT_TRUE(logs.Contains("the old file is kept")) << (logs.Lines().empty() ? "nothing logged" : logs.Lines()[0]);
+  EXPECT_TRUE(HollyfenSDK::IsEurope());
+}
+
+// A FIFO where a settings file should be is passed over at once, not waited on.
+TEST_F(SdkSettingsTest, ASettingsFileThatIsNotAFileIsPassedOver) {
+  Harness h;
+  const auto path = h.DataDir() / SdkSettings::kFileName;
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  testing_support::LogCapture logs;
+  EXPECT_FALSE(HollyfenSDK::IsEurope());
+  EXPECT_TRUE(logs.Contains("is not a regular file; using the shipped settings"));
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 // own objects would also run on the small fixture trees of unrelated validator tests.
 #include "engine/resources/ContentValidator.h"
 #include "game/catalog/CarChecks.h"
+#include "game/catalog/ContentNames.h"
 #include "game/catalog/EffectChecks.h"
 #include "game/catalog/SoundChecks.h"
 #include "game/flow/StageLayoutChecks.h"
 #include "game/catalog/TemplateChecks.h"
+#include "game/catalog/TemplateProbe.h"
 #include "game/enemies/ZombieTemplateChecks.h"
 #include "game/flow/StageChecks.h"
 
@@ -17,3 +19,9 @@ REGISTER_CONTENT_CHECK(LoadedTemplates, TemplateChecks::CheckAll);
 REGISTER_CONTENT_CHECK(ZombieTemplates, ZombieTemplateChecks::CheckAll);
 REGISTER_CONTENT_CHECK(Levels, StageChecks::CheckAll);
 REGISTER_CONTENT_CHECK(StageLayouts, StageLayoutChecks::CheckAll);
+
+// The template folders are only what is there: a scene the executable opens must also be.
+REGISTER_CONTENT_CHECK(BuildScenes, [](engine::ContentCheckContext& c) {
+  for (const std::string& name : ContentNames::SceneNames())
+    TemplateProbe::Open(ContentNames::Scene::kFolder + name, "scene", c);
+});

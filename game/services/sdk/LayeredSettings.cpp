@@ -1,9 +1,9 @@
 #include "game/services/sdk/LayeredSettings.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "engine/core/DurableFile.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/resources/Resources.h"
 
@@ -24,13 +24,18 @@ std::filesystem::path LayeredSettings::DataFile(const char* fileName) {
   return dir.empty() ? std::filesystem::path() : std::filesystem::path(dir) / fileName;
 }
 
+// Only a regular file of a settings file's size is read: a FIFO or a device in its place must
+// neither hang nor fill the memory.
 nlohmann::json LayeredSettings::ReadDataFile(const char* fileName) {
+  constexpr size_t kMaxBytes = size_t{1} << 20;
   const auto path = DataFile(fileName);
-  std::ifstream in(path);
-  if (path.empty() || !in) return nlohmann::json::object();
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseObject(text.str());
+  if (path.empty()) return nlohmann::json::object();
+  const engine::DurableFile::Read read = engine::DurableFile::ReadRegular(path, kMaxBytes);
+  if (!read.text) {
+    if (read.exists) engine::Log::Warning(path.string() + " " + read.problem + "; using the shipped settings");
+    return nlohmann::json::object();
+  }
+  return ParseObject(*read.text);
 }
 
 void LayeredSettings::ReadFlag(const nlohmann::json& doc, const char* key, bool& out) {

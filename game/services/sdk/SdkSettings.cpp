@@ -1,10 +1,10 @@
 #include "game/services/sdk/SdkSettings.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DurableFile.h"
 #include "engine/core/Log.h"
 #include "game/services/sdk/LayeredSettings.h"
 
@@ -69,15 +69,8 @@ void SdkSettings::StorePersonalizedAdEnable(bool enabled) {
   if (path.empty()) return;
   json doc = Layers::ReadDataFile(kFileName);
   doc["personalizedAdEnable"] = enabled;
-  // Written aside and renamed over the old file, so a crash never leaves half a file.
-  auto temp = path;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::trunc);
-    out << doc.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
-    if (!out) return;
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) engine::Log::Warning("cannot save " + path.string() + ": " + ec.message());
+  // Through the store's durable path: a full disk or a kill leaves the old file whole.
+  if (const std::error_code error =
+          engine::DurableFile::Replace(path, doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n"))
+    engine::Log::Error("cannot save " + path.string() + ": " + error.message() + "; the old file is kept");
 }
