@@ -11,6 +11,7 @@
 #include "engine/platform/SdlBackend.h"
 #include "game/autoplay/AutoplayFlags.h"
 #include "game/autoplay/AutoplayRun.h"
+#include "game/feel/JuiceSwitch.h"
 #include "game/services/LocalAdSettings.h"
 
 namespace {
@@ -76,6 +77,10 @@ int main(int argc, char** argv) {
     }
     options->dataDir = runFolder.string();
   }
+
+  // A player gets the shake, hit-stop, combo and pop-ups; the autopilot plays without them,
+  // so a seed is the same game with or without a display.
+  JuiceSwitch::SetOn(!flags->autoplay);
 
   engine::AppConfig config;
   config.scenes = {"Splash", "Game"};
