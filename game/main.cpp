@@ -78,9 +78,10 @@ int main(int argc, char** argv) {
     options->dataDir = runFolder.string();
   }
 
-  // A player gets the shake, hit-stop, combo and pop-ups; the autopilot plays without them,
-  // so a seed is the same game with or without a display.
-  JuiceSwitch::SetOn(!flags->autoplay);
+  // The shake, combo and pop-ups only change the picture; the hit-stop slows time, so the
+  // autopilot plays without it and a seed is the same game with or without a display.
+  JuiceSwitch::SetOn(true);
+  JuiceSwitch::SetHitStopOn(!flags->autoplay);
 
   engine::AppConfig config;
   config.scenes = {"Splash", "Game"};

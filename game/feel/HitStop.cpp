@@ -14,7 +14,7 @@ void HitStop::DeclareFields(engine::Fields<HitStop>& f) {
 void HitStop::Update() {
   const int fresh = kills_.TakeNewKills();
   if (left_ > 0 && --left_ == 0) End();
-  if (JuiceSwitch::On() && left_ == 0 && fresh >= minKills && frames > 0) Begin();
+  if (JuiceSwitch::HitStopOn() && left_ == 0 && fresh >= minKills && frames > 0) Begin();
 }
 
 void HitStop::OnDisable() {

@@ -2,8 +2,8 @@
 // A few frames of near-freeze when a big bunch of zombies dies in one frame, so the hit lands:
 // the time scale drops to `scale` for `frames` frames and then comes back to what it was. If
 // something else changes the time scale meanwhile (the slow motion at the end of a run), that
-// wins and the hit-stop lets it be. Plays only with the juice switch on: it slows game time,
-// which a seeded run must not feel.
+// wins and the hit-stop lets it be. Plays only with the hit-stop switch on: it slows game time,
+// which a seeded run must not feel (see JuiceSwitch::HitStopOn).
 #include "engine/core/Component.h"
 #include "game/feel/KillTally.h"
 

@@ -25,8 +25,14 @@ constexpr float kFrame = 1.0f / 60;
 
 // Turns the juice on for one test and off again, whatever happens in it.
 struct JuiceOn {
-  JuiceOn() { JuiceSwitch::SetOn(true); }
-  ~JuiceOn() { JuiceSwitch::SetOn(false); }
+  JuiceOn() {
+    JuiceSwitch::SetOn(true);
+    JuiceSwitch::SetHitStopOn(true);
+  }
+  ~JuiceOn() {
+    JuiceSwitch::SetOn(false);
+    JuiceSwitch::SetHitStopOn(false);
+  }
 };
 
 class Juice : public flow_test::FlowTest {
@@ -95,9 +101,13 @@ TEST_F(Juice, AWreckShakesTheCamera) {
   EXPECT_NEAR(shake.Strength(), shake.onWreck * std::exp(-shake.decay * kFrame), 1e-5f);
 }
 
-TEST_F(Juice, ABigMultiKillFreezesTimeForAFewFrames) {
+TEST_F(Juice, ABigMultiKillFreezesTimeForAFewFramesOnlyWithTheHitStopSwitchOn) {
   JuiceOn juice;
   HitStop& stop = On<HitStop>();
+  JuiceSwitch::SetHitStopOn(false);
+  Kill(stop.minKills * 3);
+  EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1) << "the autopilot's game: no hit-stop";
+  JuiceSwitch::SetHitStopOn(true);
   Kill(stop.minKills - 1);
   EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1) << "a smaller bunch plays on";
   Kill(stop.minKills);

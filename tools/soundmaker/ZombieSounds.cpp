@@ -100,7 +100,7 @@ void AddZombieSounds(RecipeBook& book) {
       {95, 0.34f, 2200, 0.8f, true, 100, 3, 0, 0.42f, 0.09f},     // a heavy body, crack, late low "oah"
       {210, 0.14f, 4200, 0.3f, false, 190, 1, 4, 0.20f, 0.01f},   // a light one, a quick squeaky "eh"
       {120, 0.28f, 1700, 1.0f, true, 82, 4, 3, 0.50f, 0.14f},     // very wet, a long groan after
-      {175, 0.18f, 3600, 0.4f, false, 150, 0, 3, 0.26f, 0.05f},   // a bony slap and a short "aho"
+      {320, 0.09f, 5000, 0.2f, true, 165, 0, 3, 0.24f, 0.06f},    // a bony slap with a crack and a short "aho"
   };
   for (int i = 0; i < 5; ++i) {
     const HitVoice voice = hits[i];
