@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "game/feel/CameraShake.h"
 #include "game/feel/CoinPopup.h"
+#include "game/feel/FadeOnSteer.h"
 #include "game/feel/HitStop.h"
 #include "game/feel/JuiceSwitch.h"
 #include "game/feel/KillCombo.h"
@@ -156,6 +157,23 @@ TEST_F(Juice, CoinsPickedUpTogetherPopUpTheirSum) {
   EXPECT_FALSE(label.ActiveSelf());
   GainCoins(7);
   EXPECT_EQ(popup.label->text, "+7") << "a new pop-up starts from nothing";
+}
+
+TEST_F(Juice, TheTurnHintsFadeOnceThePlayerHasSteered) {
+  FadeOnSteer& fade = On<FadeOnSteer>();
+  ASSERT_EQ(fade.images.size(), 2u);
+  const float shown = fade.images[0]->color.w;
+  ASSERT_GT(shown, 0);
+  h->Press({100, 300});
+  h->AdvanceRealTime(fade.steerSeconds * 0.5f);
+  h->Release({100, 300});
+  h->AdvanceRealTime(2);
+  EXPECT_FLOAT_EQ(fade.images[0]->color.w, shown) << "half the steering it waits for: still shown";
+  h->Press({440, 300});
+  h->AdvanceRealTime(fade.steerSeconds * 0.5f + 0.1f);
+  h->Release({440, 300});
+  h->AdvanceRealTime(fade.fadeSeconds + 0.1f);
+  for (const auto& image : fade.images) EXPECT_EQ(image->color.w, 0) << "faded out";
 }
 
 TEST_F(Juice, TheMusicFollowsTheScreens) {
