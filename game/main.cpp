@@ -16,6 +16,7 @@
 #include "game/autoplay/AutoplayRun.h"
 #include "game/autoplay/GameStateReport.h"
 #include "game/catalog/ContentNames.h"
+#include "game/feel/JuiceSwitch.h"
 #include "game/services/ads/LocalAdSettings.h"
 #include "game/services/sdk/SdkSettings.h"
 #include "game/session/Global.h"
@@ -92,6 +93,11 @@ int main(int argc, char** argv) {
     }
     options->dataDir = runFolder.string();
   }
+
+  // The shake, combo and pop-ups only change the picture; the hit-stop slows time, so the
+  // autopilot plays without it and a seed is the same game with or without a display.
+  JuiceSwitch::SetOn(true);
+  JuiceSwitch::SetHitStopOn(!flags->autoplay);
 
   engine::AppConfig config;
   config.scenes = ContentNames::SceneNames();

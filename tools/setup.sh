@@ -8,7 +8,7 @@ PACKAGES=(
   cmake ninja-build g++ clang pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
   # engine libraries
   libsdl2-dev libepoxy-dev libglm-dev libbullet-dev libopenal-dev nlohmann-json3-dev
-  libboost-dev libstb-dev libfreetype-dev libtinygltf-dev libimgui-dev fonts-dejavu-core
+  libboost-dev libstb-dev libfreetype-dev libtinygltf-dev libimgui-dev fonts-dejavu-core fonts-league-spartan
   # GL without a display (SDL offscreen driver) and the null audio device
   libgl1-mesa-dri libegl1 libegl-mesa0 libopenal1
   # content tools: the spoken praise clips of the sound maker; the game-folder dependency check

@@ -21,6 +21,7 @@ void Camera::DeclareFields(Fields<Camera>& f) {
   f.Add("depth", &Camera::depth);
   f.Add("cullingMask", &Camera::cullingMask);
   f.Add("viewportRect", &Camera::viewportRect);
+  f.Add("lensShift", &Camera::lensShift);
 }
 
 void Camera::OnEnable() { RenderSystem::Join(*this); }
@@ -54,7 +55,12 @@ float Camera::Aspect() const {
 glm::mat4 Camera::ViewMatrix() const { return math::ViewMatrix(transform().Position(), transform().Rotation()); }
 
 glm::mat4 Camera::ProjectionMatrix() const {
-  return math::Perspective(fieldOfView, Aspect(), nearClipPlane, farClipPlane);
+  glm::mat4 projection = math::Perspective(fieldOfView, Aspect(), nearClipPlane, farClipPlane);
+  // Clip w is the view depth, so adding depth x shift to clip x, y moves every point by the
+  // same shift in normalised device units.
+  projection[2][0] += lensShift.x;
+  projection[2][1] += lensShift.y;
+  return projection;
 }
 
 CameraView Camera::View() const {
@@ -86,7 +92,7 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 
 glm::vec2 Camera::ScreenToNdc(glm::vec2 screen) const {
   const glm::ivec4 r = PixelRect();
-  return {(screen.x - r.x) / r.z * 2 - 1, (screen.y - r.y) / r.w * 2 - 1};
+  return glm::vec2((screen.x - r.x) / r.z * 2 - 1, (screen.y - r.y) / r.w * 2 - 1) - lensShift;
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {

@@ -2,7 +2,8 @@
 // A perspective camera. It looks down its object's +Z with +Y up (+X appears on the right),
 // draws the layers of its culling mask into its viewport (a rectangle of the screen in 0..1
 // units from the bottom-left), and cameras draw in increasing `depth`, so a UI camera with a
-// higher depth and a depth-only clear draws over the main one. Screen points are pixels from
+// higher depth and a depth-only clear draws over the main one. A lens shift slides the picture
+// off-centre, as a shift lens does. Screen points are pixels from
 // the bottom-left corner of the screen, like input positions.
 #include <glm/glm.hpp>
 
@@ -26,6 +27,10 @@ class Camera : public Component {
   float depth = 0;
   int cullingMask = -1;  // bit n draws layer n
   glm::vec4 viewportRect{0, 0, 1, 1};  // x, y, width, height
+  // Moves the image within the viewport without turning the camera, in halves of the viewport
+  // (-0.4 in y puts the point the camera looks at 30 % up from the bottom): a chase camera can
+  // look straight at its car and still show more of the road ahead.
+  glm::vec2 lensShift{0, 0};
 
   static void DeclareFields(Fields<Camera>& f);
   void OnEnable() override;
@@ -47,6 +52,7 @@ class Camera : public Component {
 
  private:
   float Aspect() const;
+  // The unshifted normalised coordinates of the view direction through a screen point.
   glm::vec2 ScreenToNdc(glm::vec2 screen) const;
 };
 

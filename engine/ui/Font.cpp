@@ -19,7 +19,7 @@ std::shared_ptr<const Font> LoadFont(const std::string& path, const std::filesys
   return Font::Parse(path, std::move(*bytes), errors);
 }
 
-const bool kRegistered [[maybe_unused]] = (Resources::RegisterLoader<Font>({".ttf"}, LoadFont), true);
+const bool kRegistered [[maybe_unused]] = (Resources::RegisterLoader<Font>({".ttf", ".otf"}, LoadFont), true);
 
 constexpr int kPadding = 1;
 
@@ -32,7 +32,7 @@ std::shared_ptr<const Font> Font::Parse(const std::string& path, std::string byt
   const auto* data = reinterpret_cast<const unsigned char*>(font->bytes_.data());
   const int offset = font->bytes_.size() >= 12 ? stbtt_GetFontOffsetForIndex(data, 0) : -1;
   if (offset < 0 || !stbtt_InitFont(&font->info_, data, offset)) {
-    errors.push_back({path, "", "not a TrueType font"});
+    errors.push_back({path, "", "not a TrueType or OpenType font"});
     return nullptr;
   }
   stbtt_GetFontVMetrics(&font->info_, &font->ascent_, &font->descent_, &font->lineGap_);

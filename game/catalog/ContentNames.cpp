@@ -62,7 +62,7 @@ const std::vector<std::string>& ContentNames::SoundNames() {
                                      S::kObstacleAttack, S::kPropappear,  S::kPropgain,         S::kPropmove,
                                      S::kThunder,      S::kMissileShoot,  S::kMineHit,          S::kMineCountDown,
                                      S::kMineBoom,     S::kClownhead,     S::kClownappear,      S::kClownrun,
-                                     S::kClownbomb};
+                                     S::kClownbomb,    S::kHomeMusic,     S::kRunMusic};
     Append(list, S::kZombieDie);
     Append(list, S::kSuccessUI);
     Append(list, S::kCarCrash);

@@ -143,6 +143,9 @@ class ContentNames {
     static constexpr const char* kFailUI = "dying";
     static constexpr const char* kSuccessUI[2] = {"notbad", "welldone"};
     static constexpr const char* kTryAgain = "修车";
+    // Background music of the home screen and of a run (the screens' ScreenMusic tracks).
+    static constexpr const char* kHomeMusic = "music_home";
+    static constexpr const char* kRunMusic = "music_run";
     static constexpr const char* kOpenGarage = "打开车库";
     static constexpr const char* kLuckDraw = "读表";
     static constexpr const char* kLuck = "抽奖";

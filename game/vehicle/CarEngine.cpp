@@ -292,6 +292,7 @@ void CarEngine::DestroyEff() {
 }
 
 void CarEngine::ExplodeCar() {
+  wrecked = true;
   FindIfEmpty(Chasis, Child::kChasis);
   FindWheels();
   glm::vec3 size(1.0f);

@@ -90,6 +90,8 @@ class CarEngine : public engine::Component {
   float CurrentRotateSpeed() const { return currentRotateSpeed; }
   int DriftSoundIndex() const { return randomDriftIndex; }
   int DriveSoundIndex() const { return randomDriveIndex; }
+  // The car has been broken into pieces (the camera shakes on it).
+  bool IsWrecked() const { return wrecked; }
 
  private:
   void Turn(float d);
@@ -115,6 +117,7 @@ class CarEngine : public engine::Component {
   bool isGround = false;
   bool last = false;
   bool last_left = false;
+  bool wrecked = false;
   int randomDriftIndex = 1;
   int randomDriveIndex = 1;
   engine::Handle<engine::Rigidbody> mRigidbody;

@@ -24,7 +24,12 @@ void UIArrow::Update() {
   auto* rect = GetComponent<engine::ui::RectTransform>();
   if (!rect) return;
   const float t = std::clamp(engine::Time::DeltaTime() * kFollowRate, 0.0f, 1.0f);
-  rect->anchoredPosition = glm::mix(rect->anchoredPosition, targetPos, t);
+  rect->anchoredPosition = glm::mix(rect->anchoredPosition - layoutOffset_, targetPos, t) + layoutOffset_;
+}
+
+void UIArrow::SetLayoutOffset(glm::vec2 offset) {
+  if (auto* rect = GetComponent<engine::ui::RectTransform>()) rect->anchoredPosition += offset - layoutOffset_;
+  layoutOffset_ = offset;
 }
 
 void UIArrow::SetArrDir(glm::vec2 dir) {

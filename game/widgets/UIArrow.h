@@ -30,10 +30,17 @@ class UIArrow : public engine::Component {
 
   void SetArrDir(glm::vec2 dir);
   void SetTxtNum(int num);
+  // Where the HUD's layout moves the arrow from its own place, so it does not cover its
+  // neighbours (MarkerLayout); the glide toward targetPos goes on underneath.
+  void SetLayoutOffset(glm::vec2 offset);
+  glm::vec2 LayoutOffset() const { return layoutOffset_; }
 
   // The canvas the arrows are laid out on for a screen of `screen` pixels: ScreenW x ScreenH,
   // made taller (never narrower) on a screen relatively taller than that.
   glm::vec2 CanvasSize(glm::vec2 screen) const;
   // Where an arrow pointing along `dir` sits on a canvas of `canvas` units, from its centre.
   glm::vec2 EdgePosition(glm::vec2 dir, glm::vec2 canvas) const;
+
+ private:
+  glm::vec2 layoutOffset_{0.0f};
 };

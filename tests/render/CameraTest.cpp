@@ -63,6 +63,21 @@ TEST_F(CameraMath, TheViewportRectPlacesTheImage) {
   EXPECT_NEAR(glm::length(world - glm::vec3(0, 0, 10)), 0, 1e-4f);
 }
 
+TEST_F(CameraMath, ALensShiftSlidesThePictureWithoutTurningTheCamera) {
+  camera->lensShift = {0.2f, -0.4f};
+  const glm::vec3 ahead = camera->transform().Position() + camera->transform().Rotation() * math::kForward * 30.0f;
+  const glm::vec3 seen = camera->WorldToScreenPoint(ahead);
+  EXPECT_NEAR(seen.x, 270 * 1.2f, 1e-2f) << "a fifth of the half width to the right";
+  EXPECT_NEAR(seen.y, 480 * 0.6f, 1e-2f) << "30 % up from the bottom";
+  EXPECT_NEAR(seen.z, 30, 1e-3f);
+  for (const glm::vec3& s : {glm::vec3(0, 0, 1), glm::vec3(540, 960, 40), glm::vec3(100, 800, 12)}) {
+    const glm::vec3 back = camera->WorldToScreenPoint(camera->ScreenToWorldPoint(s));
+    EXPECT_NEAR(glm::length(glm::vec2(back) - glm::vec2(s)), 0, 1e-2f);
+  }
+  const ViewRay ray = camera->ScreenPointToRay({seen.x, seen.y});
+  EXPECT_NEAR(glm::length(ray.direction - camera->transform().Rotation() * math::kForward), 0, 1e-4f);
+}
+
 TEST_F(CameraMath, MainIsTheLiveCameraTaggedMainCamera) {
   GameObject* other = scene().CreateObject("Garage Camera");
   other->AddComponent<Camera>();

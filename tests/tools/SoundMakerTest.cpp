@@ -227,6 +227,68 @@ TEST_F(SoundSetTest, LoopsJoinSeamlesslyAndOneShotsDoNotLoop) {
   EXPECT_GT(loops, 0) << "the list marks no loops";
 }
 
+// The largest normalised correlation of two clips' starts over shifts of up to 10 ms either
+// way: 1 for the same waveform, near 0 for unrelated sounds.
+float Likeness(const Wav& a, const Wav& b) {
+  const size_t n = std::min({a.samples.size(), b.samples.size(), static_cast<size_t>(a.rate / 2)});
+  const int maxShift = static_cast<int>(a.rate / 100);
+  auto energy = [n](const Wav& w) {
+    double e = 0;
+    for (size_t i = 0; i < n; ++i) e += ToFloat(w.samples[i]) * ToFloat(w.samples[i]);
+    return e;
+  };
+  const double norm = std::sqrt(energy(a) * energy(b)) + 1e-12;
+  double best = 0;
+  for (int shift = -maxShift; shift <= maxShift; shift += 2) {
+    double sum = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const long j = static_cast<long>(i) + shift;
+      if (j >= 0 && j < static_cast<long>(n)) sum += ToFloat(a.samples[i]) * ToFloat(b.samples[static_cast<size_t>(j)]);
+    }
+    best = std::max(best, std::abs(sum) / norm);
+  }
+  return static_cast<float>(best);
+}
+
+TEST_F(SoundSetTest, TheZombieHitsSoundLikeDifferentBodies) {
+  std::vector<std::string> hits;
+  for (int i = 1; i <= 5; ++i) hits.push_back("僵尸被撞 (" + std::to_string(i) + ")");
+  for (size_t i = 0; i < hits.size(); ++i)
+    for (size_t j = i + 1; j < hits.size(); ++j) {
+      SCOPED_TRACE(hits[i] + " / " + hits[j]);
+      ASSERT_TRUE(wavs_.count(hits[i]) && wavs_.count(hits[j]));
+      EXPECT_LT(Likeness(wavs_.at(hits[i]), wavs_.at(hits[j])), 0.5f);
+    }
+}
+
+TEST_F(SoundSetTest, ACrashIsLouderThanAnyKill) {
+  float loudestKill = -100;
+  for (int i = 1; i <= 5; ++i) loudestKill = std::max(loudestKill, LoudnessDb(wavs_.at("僵尸被撞 (" + std::to_string(i) + ")")));
+  for (int i = 1; i <= 3; ++i) {
+    const std::string crash = "撞车 (" + std::to_string(i) + ")";
+    SCOPED_TRACE(crash);
+    EXPECT_GE(LoudnessDb(wavs_.at(crash)), loudestKill + 3);
+  }
+}
+
+TEST_F(SoundSetTest, LoopsHoldASteadyLevel) {
+  // Each half second of a loop (a beat or two of music, a stretch of engine) is within 6 dB of
+  // the loop's typical half second, so a loop never swells or drops as it goes round.
+  for (const ListedClip& clip : clips_) {
+    if (!clip.loop || !wavs_.count(clip.name)) continue;
+    SCOPED_TRACE(clip.name);
+    const Wav& wav = wavs_.at(clip.name);
+    const size_t half = wav.rate / 2;
+    std::vector<float> levels;
+    for (size_t at = 0; at + half <= wav.samples.size(); at += half) levels.push_back(RmsDb(wav, at, half));
+    ASSERT_GE(levels.size(), 2u);
+    std::vector<float> sorted = levels;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
+    const float typical = sorted[sorted.size() / 2];
+    for (size_t k = 0; k < levels.size(); ++k) EXPECT_NEAR(levels[k], typical, 6) << "at " << 0.5 * static_cast<double>(k) << " s";
+  }
+}
+
 TEST_F(SoundSetTest, TheSetFitsItsBudgetAndHoldsNothingUnlisted) {
   uintmax_t total = 0;
   for (const auto& [name, wav] : wavs_) total += wav.bytes;

@@ -67,6 +67,10 @@ Signal WallCrash(engine::Random& rng, float metalHz, float crunchHz, float glass
 
 }  // namespace
 
+// A wreck is the loudest thing in the game: 6 dB over a kill (which sits 3 dB under the
+// common level), so losing the car is heard even in the middle of a crowd.
+constexpr float kCrashDb = 3;
+
 void AddCarSounds(RecipeBook& book) {
   book.Add("车辆启动后循环(1)", {.make = [](engine::Random& rng) { return Engine(rng, 48, 650, 0.6f); },
                                  .levelDb = -4,
@@ -83,9 +87,9 @@ void AddCarSounds(RecipeBook& book) {
                         .loopSeconds = kDriftLoop});
   book.Add("漂移 (3)", {.make = GravelDrift, .levelDb = -5, .loopSeconds = kDriftLoop});
 
-  book.Add("撞车 (1)", {.make = [](engine::Random& rng) { return WallCrash(rng, 310, 4000, 0); }});
-  book.Add("撞车 (2)", {.make = [](engine::Random& rng) { return WallCrash(rng, 205, 2500, 0); }});
-  book.Add("撞车 (3)", {.make = [](engine::Random& rng) { return WallCrash(rng, 260, 5000, 0.5f); }});
+  book.Add("撞车 (1)", {.make = [](engine::Random& rng) { return WallCrash(rng, 310, 4000, 0); }, .levelDb = kCrashDb});
+  book.Add("撞车 (2)", {.make = [](engine::Random& rng) { return WallCrash(rng, 205, 2500, 0); }, .levelDb = kCrashDb});
+  book.Add("撞车 (3)", {.make = [](engine::Random& rng) { return WallCrash(rng, 260, 5000, 0.5f); }, .levelDb = kCrashDb});
 
   // A heavy landing: the body thud, the suspension bouncing once, loose parts rattling.
   book.Add("车被扔落地", {.make = [](engine::Random& rng) {

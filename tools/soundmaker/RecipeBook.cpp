@@ -4,6 +4,7 @@
 
 #include "tools/soundmaker/CarSounds.h"
 #include "tools/soundmaker/ClownSounds.h"
+#include "tools/soundmaker/MusicSounds.h"
 #include "tools/soundmaker/PropSounds.h"
 #include "tools/soundmaker/RobotSounds.h"
 #include "tools/soundmaker/UiSounds.h"
@@ -19,6 +20,7 @@ RecipeBook RecipeBook::All() {
   AddClownSounds(book);
   AddRobotSounds(book);
   AddPropSounds(book);
+  AddMusicSounds(book);
   return book;
 }
 

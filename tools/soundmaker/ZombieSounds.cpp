@@ -12,31 +12,38 @@ namespace {
 
 using I = Instruments;
 
-// How one zombie-hit variant differs: the grunt's pitch and vowel path, and the splat's colour.
+// How one zombie-hit variant differs, so that a run of kills sounds like different bodies: the
+// thump's weight and length, the splat's colour and wetness, an optional bone crack, and the
+// grunt's pitch, vowel path, length and how late it comes after the hit.
 struct HitVoice {
+  float thumpHz;      // start of the body thump's falling pitch
+  float thumpSeconds;
+  float splatHz;
+  float squelch;      // level of the wet crackle
+  bool boneCrack;
   float pitchHz;
   float vowelFrom;
   float vowelTo;
-  float splatHz;
-  bool boneCrack;
+  float gruntSeconds;
+  float gruntDelay;
 };
 
 // The car hitting a zombie: a body thump, a wet splat and a short grunt.
 Signal ZombieHit(engine::Random& rng, const HitVoice& v) {
-  Signal hit = I::Thump(150, 55, 0.22f);
+  Signal hit = I::Thump(v.thumpHz, v.thumpHz * 0.38f, v.thumpSeconds);
   Signal splat = Synth::Noise(0.2f, rng);
   splat.LowPass(Curve::Glide(v.splatHz, 400, 0.15f)).Shape(Curve::Perc(0.001f, 0.2f));
   hit.Mix(splat, 0, 0.8f);
   Signal squelch = Synth::Crackle(Curve::Line(1500, 100, 0.18f), 0.18f, rng);
-  hit.Mix(squelch.LowPass(2200), 0.01f, 0.5f);
+  hit.Mix(squelch.LowPass(2200), 0.01f, v.squelch);
   if (v.boneCrack) {
     Signal crack = Synth::Noise(0.025f, rng);
     hit.Mix(crack.HighPass(3000).Shape(Curve::Perc(0.0005f, 0.025f)), 0, 0.7f);
   }
-  Signal grunt =
-      Synth::Voice(Curve::Glide(v.pitchHz, v.pitchHz * 0.7f, 0.3f), Curve::Line(v.vowelFrom, v.vowelTo, 0.3f), 0.32f);
-  grunt.RingMod(38, 0.35f).Drive(2).Shape(Curve::Adsr(0.02f, 0.1f, 0.6f, 0.22f, 0.1f));
-  hit.Mix(grunt, 0.03f, 0.7f);
+  const float g = v.gruntSeconds;
+  Signal grunt = Synth::Voice(Curve::Glide(v.pitchHz, v.pitchHz * 0.7f, g), Curve::Line(v.vowelFrom, v.vowelTo, g), g + 0.02f);
+  grunt.RingMod(38, 0.35f).Drive(2).Shape(Curve::Adsr(0.02f, 0.1f, 0.6f, g - 0.08f, 0.1f));
+  hit.Mix(grunt, v.gruntDelay, 0.7f);
   return hit;
 }
 
@@ -89,16 +96,17 @@ Signal MoneyPops(engine::Random&) {
 
 void AddZombieSounds(RecipeBook& book) {
   const HitVoice hits[] = {
-      {130, 0, 4, 3000, false},  // "ugh"
-      {105, 3, 0, 2500, true},   // "oah", with a crack
-      {160, 1, 4, 3500, false},  // "euh"
-      {90, 4, 3, 2000, true},    // low "uoh", with a crack
-      {140, 0, 3, 4000, false},  // "aho"
+      {150, 0.22f, 3000, 0.5f, false, 130, 0, 4, 0.30f, 0.03f},   // a plain "ugh" at once
+      {95, 0.34f, 2200, 0.8f, true, 100, 3, 0, 0.42f, 0.09f},     // a heavy body, crack, late low "oah"
+      {210, 0.14f, 4200, 0.3f, false, 190, 1, 4, 0.20f, 0.01f},   // a light one, a quick squeaky "eh"
+      {120, 0.28f, 1700, 1.0f, true, 82, 4, 3, 0.50f, 0.14f},     // very wet, a long groan after
+      {320, 0.09f, 5000, 0.2f, true, 165, 0, 3, 0.24f, 0.06f},    // a bony slap with a crack and a short "aho"
   };
   for (int i = 0; i < 5; ++i) {
     const HitVoice voice = hits[i];
+    // Under the common level: a kill comes often and in bunches, and a crash must stand out.
     book.Add("僵尸被撞 (" + std::to_string(i + 1) + ")",
-             {.make = [voice](engine::Random& rng) { return ZombieHit(rng, voice); }});
+             {.make = [voice](engine::Random& rng) { return ZombieHit(rng, voice); }, .levelDb = -3});
   }
   book.Add("小丑出现1", {.make = ClownPops, .levelDb = -2});
   book.Add("小丑僵尸出现", {.make = ClownLaugh, .levelDb = -2});
