@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/autoplay/StageView.h"
 #include "game/flow/MainManager.h"
+#include "game/enemies/UIClown.h"
 #include "game/screens/UIMain.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIRunning.h"
@@ -27,6 +28,7 @@ constexpr const char* kClaim = "Claim";
 constexpr const char* kWatchAdvert = "WatchAd";
 constexpr const char* kNoThanks = "NoThanks";
 constexpr const char* kBack = "Back";
+constexpr const char* kBonusStage = "Bonus/Play";
 
 engine::GameObject* Child(engine::GameObject* screen, const char* name) {
   if (!screen) return nullptr;
@@ -82,9 +84,16 @@ engine::GameObject* Autopilot::TapTarget(const engine::Scene& scene) {
   if (engine::GameObject* offer = ui->GetUIByName(UITryAgain::UIName)) return Tappable(scene, ScreenButton(*offer, kNoThanks));
   if (engine::GameObject* result = ui->GetUIByName(UISettlement::UIName))
     return Tappable(scene, ScreenButton(*result, kClaim));
+  if (const UIClown* clown = ui->OpenScreen<UIClown>(UIClown::UIName)) {
+    if (clown->ClickPanel && clown->ClickPanel->ActiveInHierarchy()) return Tappable(scene, clown->ClickPanel.Get());
+    if (clown->ResultPanel && clown->ResultPanel->ActiveInHierarchy())
+      return Tappable(scene, ScreenButton(*clown->ResultPanel, kClaim));
+  }
   if (StageView::RunLive())
     return abandon_ ? Tappable(scene, Child(ui->GetUIByName(UIRunning::UIName), kBack)) : nullptr;
-  return Tappable(scene, Child(ui->GetUIByName(UIMain::UIName), kStartArea));
+  engine::GameObject* home = ui->GetUIByName(UIMain::UIName);
+  if (engine::GameObject* bonus = Tappable(scene, Child(home, kBonusStage))) return bonus;
+  return Tappable(scene, Child(home, kStartArea));
 }
 
 engine::GameObject* Autopilot::ScreenButton(engine::GameObject& screen, const char* decline) {

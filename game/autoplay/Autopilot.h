@@ -1,12 +1,14 @@
 #pragma once
 // Plays the game through the touch screen, the way a player's finger would: once per frame,
 // before the frame runs, it queues pointer events on engine::Input (taking effect when the
-// frame begins, exactly like a real touch). It taps the home screen's start area, the result's
-// claim button and the continue offer's buttons; during a run it holds the left or the right
+// frame begins, exactly like a real touch). It taps the home screen's start area (its bonus
+// stage button first, whenever a bonus stage is open), the result's claim button, the continue
+// offer's buttons, the big clown of the clown bonus until it bursts and that bonus's claim; during a run it holds the left or the right
 // half of the screen, or lets go, as its SteeringPlanner decides from the car, the live zombies
 // and the walls of the active stage.
 //
-// With takeAdverts it presses the advert buttons whenever they can be pressed (once per screen);
+// With takeAdverts it presses the advert buttons whenever they can be pressed (once per screen,
+// the clown bonus's reward included);
 // otherwise it declines (NO THANKS, plain CLAIM). A full-screen advert it closes with its
 // "BtnClose" button: an interstitial between levels as soon as that shows, a rewarded video once
 // its reward is earned.

@@ -6,6 +6,7 @@
 #include "engine/platform/App.h"
 #include "game/autoplay/ResidentMemory.h"
 #include "game/autoplay/StageView.h"
+#include "game/enemies/UIClown.h"
 #include "game/flow/MainManager.h"
 #include "game/screens/UIManager.h"
 #include "game/vehicle/CarEngine.h"
@@ -48,6 +49,8 @@ bool AutoplayRun::Frame() {
   pilot_.Step();
   app_.Frame();
   ++frames_;
+  CountClownBonus();
+  if (const MainManager* session = MainManager::Instance()) bonusPlayed_ = bonusPlayed_ || session->InBonusStage;
   auto level = recorder_.Observe();
   if (recorder_.Stalled()) pilot_.Abandon();
   if (!level) {
@@ -56,6 +59,12 @@ bool AutoplayRun::Frame() {
     return !stuck_;
   }
   levelFrames_ = 0;
+  // A bonus stage is played like a level but is not one of the levels asked for.
+  if (bonusPlayed_) {
+    bonusPlayed_ = false;
+    out_("bonus " + level->Line());
+    return true;
+  }
   levels_.push_back(*level);
   if (options_.stageTimes)
     for (const StageTimes& stage : level->stageTimes) out_(stage.Line(level->level));
@@ -68,6 +77,16 @@ bool AutoplayRun::Frame() {
 }
 
 void AutoplayRun::Finish() { app_.Shutdown(); }
+
+// A clown bonus is over when its reward offer, once up, has gone with its screen.
+void AutoplayRun::CountClownBonus() {
+  UIManager* ui = UIManager::Instance();
+  const UIClown* clown = ui ? ui->OpenScreen<UIClown>(UIClown::UIName) : nullptr;
+  if (clown && clown->ResultPanel && clown->ResultPanel->ActiveInHierarchy()) clownOffered_ = true;
+  if (clown || !clownOffered_) return;
+  clownOffered_ = false;
+  ++clownBonuses_;
+}
 
 std::string AutoplayRun::FinalLine() const {
   int won = 0, lost = 0, stalled = 0, killed = 0;
@@ -83,6 +102,12 @@ std::string AutoplayRun::FinalLine() const {
   std::snprintf(tail, sizeof tail, " seconds %.2f frames %llu errors %d", seconds,
                 static_cast<unsigned long long>(frames_), errors_.load());
   return "autoplay levels " + std::to_string(levels_.size()) + " won " + std::to_string(won) + " lost " +
-         std::to_string(lost) + " stalled " + std::to_string(stalled) + " killed " + std::to_string(killed) + tail +
+         std::to_string(lost) + " stalled " + std::to_string(stalled) + " killed " + std::to_string(killed) +
+         " bonus-stages " + std::to_string(BonusStagesWon()) + " clown-bonuses " + std::to_string(clownBonuses_) + tail +
          (stuck_ ? " stuck" + stuckState_ : "");
+}
+
+int AutoplayRun::BonusStagesWon() {
+  const MainManager* session = MainManager::Instance();
+  return session ? session->BonusStage : 0;
 }

@@ -46,8 +46,10 @@ class AutoplayRun {
   const std::vector<LevelSummary>& Levels() const { return levels_; }
   int Errors() const { return errors_; }
   bool Stuck() const { return stuck_; }
-  // "autoplay levels 100 won 83 lost 15 stalled 2 killed 12345 seconds 6543.21 frames 392592
-  // errors 0" (and " stuck (...)" with what the game showed when a level never ended).
+  // "autoplay levels 100 won 83 lost 15 stalled 2 killed 12345 bonus-stages 2 clown-bonuses 9
+  // seconds 6543.21 frames 392592 errors 0" (and " stuck (...)" with what the game showed when a
+  // level never ended); bonus-stages is the player's bonus stages won, clown-bonuses the clown
+  // bonuses paid in this run.
   std::string FinalLine() const;
 
  private:
@@ -63,4 +65,10 @@ class AutoplayRun {
   int sink_ = -1;
   bool stuck_ = false;
   std::string stuckState_;
+  bool bonusPlayed_ = false;   // the level being recorded is a bonus stage
+  bool clownOffered_ = false;  // the clown bonus's reward offer is up
+  int clownBonuses_ = 0;
+
+  void CountClownBonus();
+  static int BonusStagesWon();
 };

@@ -96,7 +96,7 @@ void Zombie::KillClown(const glm::vec3& hitPoint) {
   DisableCollider(GetComponent<engine::CapsuleCollider>());
   Session* session = Session::Instance();
   if (session) session->CountClownKill();
-  // The clown-kill banner and bonus hand-off arrive with the clown bonus flow.
+  if (session) session->CreateClownDie(transform().Position());
   LoadDieEff(hitPoint);
   if (session) session->DestroyZombie(this, false);
   VibrateHD::MediumVibrate();

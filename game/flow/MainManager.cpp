@@ -12,8 +12,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/tween/Tween.h"
 #include "game/catalog/ContentNames.h"
+#include "game/enemies/BigClown.h"
 #include "game/enemies/Zombie.h"
 #include "game/enemies/ZombieClownController.h"
 #include "game/flow/Money.h"
@@ -164,6 +166,7 @@ void MainManager::RefreshBonusProgress() {
 void MainManager::InitGame() {
   Time::SetTimeScale(1);
   IsGameLevel = true;
+  InBonusStage = false;
   CarName = Global::Instance().GameCarName();
   if (GameLevel > MaxLevel) GameLevel = MaxLevel;
   CreateCar();
@@ -270,7 +273,8 @@ void MainManager::DestroyZombie(Zombie* zombie, bool createClown) {
   HollyfenMgr::ClickRecordInt(HollyfenMgr::_00016, QuestIndex());
   ObjZombies.clear();
   IsStopGame = true;
-  if (GameStage != MaxStage) {
+  // A bonus stage is a level of one stage.
+  if (!InBonusStage && GameStage != MaxStage) {
     PlayStage();
     return;
   }
@@ -485,12 +489,15 @@ void MainManager::RetryGame(bool retryStage) {
   HideUIStage();
 }
 
+// A bonus stage won as such leaves the level to come as it was; one won after a continue counted
+// as a level won, so the next level follows.
 void MainManager::NextLevel() {
+  const bool levelWon = !InBonusStage || IsGameLevel;
   UseRandomCarName.clear();
   ClearGameScene();
   MoneySuccess = 0;
   MoneyFailed = 0;
-  GameLevel += 1;
+  if (levelWon) GameLevel += 1;
   GameStage = 1;
   // Past the last level, any earlier one (never the last itself).
   if (GameLevel > MaxLevel) GameLevel = engine::Random::Range(1, MaxLevel);
@@ -498,7 +505,9 @@ void MainManager::NextLevel() {
   SessionLinks::ClosePropArr();
   RefreshBonusProgress();
   SessionLinks::ShowLevelNumber(CurUserLevel + 1);
-  if (ClearClownCount > 0) SessionLinks::StartClownBonus();
+  if (ClearClownCount <= 0) return;
+  SessionLinks::StartClownBonus();
+  CreateClickZombie();
 }
 
 void MainManager::LeaveRun() {
@@ -517,6 +526,42 @@ void MainManager::ClearGameScene() {
 }
 
 void MainManager::HideUIStage() { SessionLinks::HideLevelStage(CurUserLevel + 1); }
+
+// ---- Bonus stages ------------------------------------------------------------------------------
+
+bool MainManager::IsBonusStageReady() const {
+  return BonusStage >= 0 && BonusStage < static_cast<int>(BonusStageLevels.size()) &&
+         CurUserLevel >= BonusStageLevels[BonusStage];
+}
+
+void MainManager::LoadBonusStage() {
+  if (!IsBonusStageReady()) return;
+  ClearGameScene();
+  InitBonusStage();
+  if (GameCar) SessionLinks::SetCanDrift(true);
+}
+
+void MainManager::InitBonusStage() {
+  Time::SetTimeScale(1);
+  IsGameLevel = false;
+  InBonusStage = true;
+  MoneySuccess = 0;
+  MoneyFailed = 0;
+  CarName = Global::Instance().GameCarName();
+  CreateCar();
+  const std::string name = ContentNames::kGameBonusFolder + std::to_string(BonusStage + 1);
+  auto stage = engine::Resources::Load(name);
+  if (!stage) engine::Log::Error("There is no bonus stage " + name);
+  GameScene = stage ? stage->Instantiate(*GetScene(), &transform()) : nullptr;
+  IsStopGame = false;
+  mCarEngine = GameCar ? GameCar->GetComponent<CarEngine>() : nullptr;
+  if (mCarEngine) {
+    SessionLinks::CameraFollow(carCameraFollow.Get(), &GameCar->transform());
+    ParkCarOnCarPoint();
+  }
+  InitLevelData();
+  InitZombie();
+}
 
 // ---- Stage data --------------------------------------------------------------------------------
 
@@ -615,6 +660,109 @@ void MainManager::CreateZombieClown(const glm::vec3& pos) {
     shown->SetActive(true);
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayCreateClown(engine::Random::Range(1, 3));
   });
+}
+
+// ---- The clown bonus ---------------------------------------------------------------------------
+
+glm::vec3 MainManager::InterfacePoint(glm::vec2 screen) const {
+  if (!UICamera || !cameraTran) return {0, 0, kClownIconDepth};
+  return cameraTran->transform().InverseTransformPoint(UICamera->ScreenToWorldPoint({screen, kClownIconDepth}));
+}
+
+GameObject* MainManager::PlaceClownIcon(const glm::vec3& local) const {
+  ResMgr* loader = ResMgr::Instance();
+  GameObject* icon = cameraTran && loader ? loader->LoadEffect(Effect::kClownLogo) : nullptr;
+  if (!icon) return nullptr;
+  icon->transform().SetParent(&cameraTran->transform(), false);
+  icon->transform().SetLocalPosition(local);
+  return icon;
+}
+
+void MainManager::PopClownIcon(const char* effect, const glm::vec3& local) const {
+  ResMgr* loader = ResMgr::Instance();
+  GameObject* pop = cameraTran && loader ? loader->LoadEffect(effect) : nullptr;
+  if (!pop) return;
+  pop->transform().SetParent(&cameraTran->transform(), false);
+  pop->transform().SetLocalPosition(local);
+  Destroy(pop, kClownIconPopSeconds);
+}
+
+// The counter counts the clown when its head arrives (at once when no head can fly).
+void MainManager::CreateClownDie(const glm::vec3& pos) {
+  SessionLinks::LoadClownCounter();
+  const engine::Camera* main = engine::Camera::Main();
+  glm::vec2 counter;
+  GameObject* icon = nullptr;
+  if (main && SessionLinks::ClownIconScreenPoint(counter)) icon = PlaceClownIcon(InterfacePoint(glm::vec2(main->WorldToScreenPoint(pos))));
+  if (!icon) return SessionLinks::UpdateClownCounter();
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayClownhead();
+  engine::Tween::Scale(icon->transform(), kClownIconScale, kClownIconSeconds);
+  engine::Handle<GameObject> flying(icon);
+  engine::Tween::LocalMove(icon->transform(), InterfacePoint(counter), kClownIconSeconds)
+      .SetEase(engine::EaseType::Linear)
+      .OnComplete([this, flying] {
+        SessionLinks::UpdateClownCounter();
+        if (!flying) return;
+        const glm::vec3 last = flying->transform().LocalPosition();
+        Destroy(flying.Get());
+        PopClownIcon(Effect::kClownLogoArrive, last);
+      });
+}
+
+void MainManager::CreateClickZombie() {
+  glm::vec2 counter;
+  GameObject* icon = SessionLinks::ClownIconScreenPoint(counter) ? PlaceClownIcon(InterfacePoint(counter)) : nullptr;
+  if (!icon) return BigClownArrives();
+  engine::Handle<GameObject> flying(icon);
+  engine::Tween::LocalMove(icon->transform(), {0, 0, kClownIconDepth}, kClownIconSeconds)
+      .SetEase(engine::EaseType::Linear)
+      .OnComplete([this, flying] {
+        if (flying) {
+          const glm::vec3 last = flying->transform().LocalPosition();
+          Destroy(flying.Get());
+          PopClownIcon(Effect::kClownLogoToBigClown, last);
+        }
+        BigClownArrives();
+      });
+}
+
+// Without an interface camera or the big clown's template there is nothing to tap: the reward
+// is offered at once, so the bonus is never lost.
+void MainManager::BigClownArrives() {
+  GameObject* pedestal = nullptr;
+  BigClown* big = cameraTran ? BigClown::Create(cameraTran->transform(), &pedestal) : nullptr;
+  taizi = pedestal;
+  bigClown = big;
+  AnimClick = big ? big->Clips() : nullptr;
+  ClickZombieCount = 0;
+  if (!big) {
+    engine::Log::Error("The clown bonus has no big clown to tap; its reward is offered at once");
+    Destroy(pedestal);
+    taizi = nullptr;
+    return SessionLinks::ShowClownResultPanel();
+  }
+  SessionLinks::ShowClownClickPanel();
+}
+
+// A stage's clown settings of 0 taps still take one.
+void MainManager::ClickZombie() {
+  const int taps = std::max(1, ClownClickCount);
+  if (!bigClown || ClickZombieCount >= taps) return;
+  ClickZombieCount += 1;
+  const bool last = ClickZombieCount >= taps;
+  bigClown->TakeHit(last);
+  if (!last) return;
+  DelayExec(kClownResultSeconds, [this] {
+    Destroy(taizi.Get());
+    taizi = nullptr;
+    SessionLinks::ShowClownResultPanel();
+    ClickZombieCount = 0;
+  });
+}
+
+void MainManager::FinishClownBonus() {
+  SessionLinks::CloseClownBonus();
+  ClearClownCount = 0;
 }
 
 void MainManager::DropMoney(const glm::vec3& pos, int64_t money, ZombieType type, const char* dropEffect) {

@@ -24,7 +24,9 @@
 
 namespace engine {
 class Camera;
+class ClipPlayer;
 }
+class BigClown;
 class CarCameraFollow;
 class CarEngine;
 class Zombie;
@@ -53,6 +55,9 @@ class MainManager : public engine::Component, public Session {
   int CurUserLevel = 0;
   int BonusStage = 0;
   bool IsGameLevel = true;
+  // Set while a bonus stage stands in for the level's stages. A continue sets IsGameLevel again
+  // (the stage then counts as a level won), but it is still the bonus stage that is cleared.
+  bool InBonusStage = false;
   // Set when a stage ends or the car is wrecked: no further kills or wrecks count.
   bool IsStopGame = false;
   std::shared_ptr<const engine::Template> ZombieClownPrefab;
@@ -75,6 +80,10 @@ class MainManager : public engine::Component, public Session {
   int ClownClickCount = 0;
   int LastClownClickAward = 0;
   int LastClownClickCount = 0;
+  int ClickZombieCount = 0;  // taps made on the big clown
+  engine::Handle<BigClown> bigClown;          // the big clown while it stands
+  engine::Handle<engine::ClipPlayer> AnimClick;  // its clips
+  engine::Handle<engine::GameObject> taizi;   // its pedestal
   std::vector<engine::Handle<engine::GameObject>> ZombieDieEffs;  // oldest first
   engine::Handle<engine::GameObject> cameraTran;  // the scene object "UICamera"
   engine::Handle<engine::Camera> UICamera;
@@ -169,6 +178,30 @@ class MainManager : public engine::Component, public Session {
   // once (so the stage cannot end before it dies), and shows itself with a sound one second
   // after its appearance effect.
   void CreateZombieClown(const glm::vec3& pos) override;
+  // A clown died at `pos`: its head flies from there to the clown counter, which then counts it.
+  void CreateClownDie(const glm::vec3& pos) override;
+
+  // The clown bonus, after a won level with clowns killed: the clown head flies from the counter
+  // to the middle of the screen and turns into the big clown on its pedestal, which takes
+  // ClownClickCount taps; 4 s after the last one the screen offers the reward.
+  void CreateClickZombie();
+  void ClickZombie() override;
+  int GetClearClownCount() const override { return ClearClownCount; }
+  int GetClownClickAward() const override { return ClownClickAward; }
+  int GetClownClickCount() const override { return ClownClickCount; }
+  void FinishClownBonus() override;
+  static constexpr float kClownIconSeconds = 0.8f;
+  static constexpr float kClownIconScale = 2;
+  static constexpr float kClownIconDepth = 3;  // in front of the interface camera
+  static constexpr float kClownIconPopSeconds = 1;
+  static constexpr float kClownResultSeconds = 4;  // after the last tap
+
+  // Bonus stages: the next one is open once CurUserLevel reaches BonusStageLevels[BonusStage].
+  bool IsBonusStageReady() const override;
+  void LoadBonusStage() override;
+  // The car on the bonus stage "Prefabs/GameBonus/<BonusStage + 1>", which stands in for the
+  // level's stages until the level is built again; its rewards are its own.
+  void InitBonusStage();
 
  private:
   bool storeErased_ = false;  // set by StartOverFromFreshStore: nothing more is saved
@@ -192,6 +225,12 @@ class MainManager : public engine::Component, public Session {
   void FlyCarIn(engine::Transform& point);
   void CarLanded(engine::Transform* point);
   void DropMoney(const glm::vec3& pos, int64_t money, ZombieType type, const char* dropEffect);
+  // A screen point in the interface camera's space at kClownIconDepth in front of it.
+  glm::vec3 InterfacePoint(glm::vec2 screen) const;
+  // The clown bonus's flying head under the interface camera at `local`; null without one.
+  engine::GameObject* PlaceClownIcon(const glm::vec3& local) const;
+  void PopClownIcon(const char* effect, const glm::vec3& local) const;
+  void BigClownArrives();
 
   BigInteger bigTotalMoney_;
 };

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "game/enemies/ZombieObstacle.h"
 #include "game/enemies/ZombieObstacleController.h"
+#include "game/enemies/UIClown.h"
 #include "game/screens/UILevelShow.h"
 #include "game/screens/UIMain.h"
 #include "game/powerups/CarProps.h"
@@ -108,8 +109,14 @@ void SessionLinks::CountMoneyUp(const BigInteger& total, const BigInteger& old) 
 }
 
 void SessionLinks::RefreshBonusProgress(bool hasBonusAhead, int curUserLevel, int bonusLevel) {
-  if (!hasBonusAhead) return;
-  if (UIMain* home = Screen<UIMain>()) home->SetBonusProcess(curUserLevel, bonusLevel);
+  UIMain* home = Screen<UIMain>();
+  if (!home) return;
+  if (!hasBonusAhead) return home->ShowBonusStage(false);
+  home->SetBonusProcess(curUserLevel, bonusLevel);
+}
+
+void SessionLinks::ShowBonusStageButton(bool show) {
+  if (UIMain* home = Screen<UIMain>()) home->ShowBonusStage(show);
 }
 
 void SessionLinks::ShowLevelNumber(int level) {
@@ -166,7 +173,7 @@ void SessionLinks::ReturnHomeScreens() {
   UIManager* ui = UIManager::Instance();
   if (!ui) return;
   ui->LoadUIByName(UIMain::UIName);
-  ui->CloseUIByName(UIManager::kUIClown);
+  ui->CloseUIByName(UIClown::UIName);
   ui->ChangeUIChildToFirst(UIMain::UIName);
 }
 
@@ -180,4 +187,45 @@ void SessionLinks::HideTargetArrow(const engine::GameObject& target) {
 
 void SessionLinks::HideSteeringGuide() {
   if (UIManager* ui = UIManager::Instance()) ui->HideGuide();
+}
+
+// ---- The clown bonus screen ----------------------------------------------------------------
+
+void SessionLinks::LoadClownCounter() {
+  if (UIManager* ui = UIManager::Instance()) ui->LoadUIByName(UIClown::UIName);
+}
+
+void SessionLinks::UpdateClownCounter() {
+  if (UIClown* clown = Screen<UIClown>()) clown->UpdateClownNum();
+}
+
+bool SessionLinks::ClownIconScreenPoint(glm::vec2& point) {
+  const UIClown* clown = Screen<UIClown>();
+  if (clown) point = clown->IconScreenPoint();
+  return clown != nullptr;
+}
+
+void SessionLinks::StartClownBonus() {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  for (const char* name : {UIMain::UIName, UILevelShow::UIName, UIManager::kUIProp, UIMoney::UIName})
+    ui->ShowUIByName(name, false);
+  ui->LoadUIByName(UIClown::UIName);
+  ui->ChangeUIChildToLast(UIClown::UIName);
+}
+
+void SessionLinks::ShowClownClickPanel() {
+  if (UIClown* clown = Screen<UIClown>()) clown->ShowClickPanel();
+}
+
+void SessionLinks::ShowClownResultPanel() {
+  if (UIClown* clown = Screen<UIClown>()) clown->ShowResultPanel();
+  if (UIManager* ui = UIManager::Instance()) ui->ShowUIByName(UIMoney::UIName, true);
+}
+
+void SessionLinks::CloseClownBonus() {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  ui->CloseUIByName(UIClown::UIName);
+  for (const char* name : {UIMain::UIName, UILevelShow::UIName, UIManager::kUIProp}) ui->ShowUIByName(name, true);
 }

@@ -28,7 +28,7 @@ class SessionLinks {
   // The money display counts up from `old` to the new total.
   static void CountMoneyUp(const BigInteger& total, const BigInteger& old);
   // On an open "UIMain": SetBonusProcess(curUserLevel, bonusLevel) while a bonus stage is still
-  // ahead (hasBonusAhead); once all are won the home screen keeps what it shows.
+  // ahead (hasBonusAhead), ShowBonusStage(false) once all are won.
   static void RefreshBonusProgress(bool hasBonusAhead, int curUserLevel, int bonusLevel);
   // On an open "UILevelShow": ChangeLevelNum(level).
   static void ShowLevelNumber(int level);
@@ -56,12 +56,10 @@ class SessionLinks {
   static void HideSteeringGuide();
 
   // ---- Subsystems still to join the game --------------------------------------------------------
-  // The prop bar (UIManager.TapCheckProp, ClosePropArr) and the clown bonus (hide "UIMain",
-  // "UILevelShow", "UIProp" and "UIMoney", "UIClown" to the front, CreateClickZombie) land with
-  // those subsystems; until then the session has nothing to call.
+  // The prop bar (UIManager.TapCheckProp, ClosePropArr) lands with its screen; until then the
+  // session has nothing to call.
   static void TapCheckProp() {}
   static void ClosePropArr() {}
-  static void StartClownBonus() {}
 
   // ---- The robots ---------------------------------------------------------------------------
   // UpdateOrigin on every robot of `stage` (a continued run puts them back where they started);
@@ -79,6 +77,26 @@ class SessionLinks {
   static void FitPropMount(engine::GameObject& car);
   // UIManager.LoadPropProcess(propid, process): a prop's charge for the prop bar.
   static void LoadPropProcess(int /*propid*/, float /*process*/) {}
+
+  // ---- The clown bonus screen ("UIClown") -------------------------------------------------------
+  // Opens "UIClown" when it is not open: during a run it is only the clown counter.
+  static void LoadClownCounter();
+  // The open counter shows the session's clown count.
+  static void UpdateClownCounter();
+  // The counter icon's centre in screen pixels; false when "UIClown" is not open.
+  static bool ClownIconScreenPoint(glm::vec2& point);
+  // Hide "UIMain", "UILevelShow", "UIProp" and "UIMoney"; "UIClown" (opened if need be) to the
+  // front: the screens make way for the big clown.
+  static void StartClownBonus();
+  static void ShowClownClickPanel();
+  // "UIClown" shows its reward offer and "UIMoney" comes back.
+  static void ShowClownResultPanel();
+  // Close "UIClown"; show "UIMain", "UILevelShow" and "UIProp" again, in that order.
+  static void CloseClownBonus();
+
+  // ---- The home screen's bonus stage --------------------------------------------------------
+  // On an open "UIMain": ShowBonusStage(show).
+  static void ShowBonusStageButton(bool show);
 
   // ---- Steering input (InputManager) -------------------------------------------------------
   static void SetCanDrift(bool canDrift);

@@ -31,6 +31,8 @@ void UIMain::DeclareFields(engine::Fields<UIMain>& f) {
   f.Add("tryForFreePopup", &UIMain::tryForFreePopup);
   f.Add("imgBonusProcess", &UIMain::imgBonusProcess);
   f.Add("txtBonusProcess", &UIMain::txtBonusProcess);
+  f.Add("bonusPanel", &UIMain::bonusPanel);
+  f.Add("btnBonusStage", &UIMain::btnBonusStage);
   f.Add("SettingBtn", &UIMain::SettingBtn);
   f.Add("GarageBtn", &UIMain::GarageBtn);
   f.Add("GarageGuide", &UIMain::GarageGuide);
@@ -123,6 +125,21 @@ void UIMain::SetBonusProcess(int curLevel, int bonusLevel) {
     const float fill = bonusLevel > 0 ? static_cast<float>(curLevel) / static_cast<float>(bonusLevel) : 1.0f;
     bar->fillAmount = std::clamp(fill, 0.0f, 1.0f);
   }
+  SetShown(btnBonusStage.Get(), curLevel >= bonusLevel);
+}
+
+void UIMain::ShowBonusStage(bool _show) { SetShown(bonusPanel.Get(), _show); }
+
+void UIMain::OnBonusStageBtnClick() {
+  Session* session = Session::Instance();
+  UIManager* ui = UIManager::Instance();
+  if (!session || !ui || !session->IsBonusStageReady()) return;
+  session->EndTrialCar();
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayBtnClick();
+  ui->CloseUIByName(UIName);
+  ui->CloseUIByName(UILevelShow::UIName);
+  ui->LoadUIByName(UIRunning::UIName);
+  session->LoadBonusStage();
 }
 
 void UIMain::ShowBtn(bool _show) {

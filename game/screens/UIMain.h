@@ -20,6 +20,8 @@ class UIMain : public engine::Component {
   engine::Handle<engine::GameObject> tryForFreePopup;
   engine::Handle<engine::ui::Image> imgBonusProcess;
   engine::Handle<engine::ui::Text> txtBonusProcess;
+  engine::Handle<engine::GameObject> bonusPanel;     // the progress towards the next bonus stage
+  engine::Handle<engine::GameObject> btnBonusStage;  // shown while that bonus stage is open
   engine::Handle<engine::GameObject> SettingBtn;
   engine::Handle<engine::GameObject> GarageBtn;
   engine::Handle<engine::GameObject> GarageGuide;
@@ -32,6 +34,7 @@ class UIMain : public engine::Component {
   static void DeclareHandlers(engine::ui::Handlers<UIMain>& h) {
     h.Add("TapToStart", &UIMain::TapToStart);
     h.Add("OnSettingBtnClick", &UIMain::OnSettingBtnClick);
+    h.Add("OnBonusStageBtnClick", &UIMain::OnBonusStageBtnClick);
   }
 
   void Start() override;
@@ -40,7 +43,12 @@ class UIMain : public engine::Component {
 
   void TapToStart();
   void OnSettingBtnClick();
+  // The progress bar and its text; the bonus stage button shows once curLevel reaches bonusLevel.
   void SetBonusProcess(int curLevel, int bonusLevel);
+  // The whole bonus panel (hidden for good once every bonus stage is won).
+  void ShowBonusStage(bool _show);
+  // Leaves the home screen for the bonus stage's run; nothing while no bonus stage is open.
+  void OnBonusStageBtnClick();
   void ShowBtn(bool _show);
   void ShowGarageGuide(bool show);
   void ShowGarageTip(bool show);

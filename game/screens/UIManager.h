@@ -21,9 +21,8 @@ class UIRunning;
 class UIManager : public engine::Component {
  public:
   static constexpr const char* kScreenFolder = "Prefabs/UI/";
-  // The prop bar and the clown bonus join with their subsystems; their names are already used.
+  // The prop bar joins with its subsystem; its name is already used.
   static constexpr const char* kUIProp = "UIProp";
-  static constexpr const char* kUIClown = "UIClown";
   static constexpr const char* kUISetting = "UISetting";
   static constexpr const char* kUIGDPR = "UIGDPR";
   static constexpr int kCountUpSteps = 10;

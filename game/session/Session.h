@@ -58,6 +58,22 @@ class Session {
   virtual void CreateZombieClown(const glm::vec3& pos) = 0;
   virtual void AddZombieDieEff(engine::GameObject* eff) = 0;
 
+  // ---- The clown bonus and the bonus stages ---------------------------------------------------
+  // A clown died at `pos` (after CountClownKill): its icon flies to the clown counter.
+  virtual void CreateClownDie(const glm::vec3& pos) = 0;
+  // One tap on the big clown; taps past its last one, or with no big clown, do nothing.
+  virtual void ClickZombie() = 0;
+  virtual int GetClearClownCount() const = 0;  // clowns killed since the last clown bonus
+  virtual int GetClownClickAward() const = 0;  // money per clown the clown bonus pays
+  virtual int GetClownClickCount() const = 0;  // taps the big clown takes
+  // The clown bonus was paid: its screen closes, the home screens return, the count restarts.
+  virtual void FinishClownBonus() = 0;
+  // The next bonus stage is open to the player (enough levels won, one still ahead).
+  virtual bool IsBonusStageReady() const = 0;
+  // Replaces the level with the next bonus stage and hands the player the steering; nothing
+  // when no bonus stage is ready.
+  virtual void LoadBonusStage() = 0;
+
   // ---- The bank -----------------------------------------------------------------------------
   // Pays `amount` into the bank; the money display counts up from the old total.
   virtual void AddMoney(int64_t amount) = 0;

@@ -378,7 +378,8 @@ TEST_F(ZombieDeath, AClownDiesWithBothCollidersOffAMediumPulseAndItsOwnSound) {
   EXPECT_EQ(StageChildren("ExplodeZombieClown").size(), 1u);
   EXPECT_EQ(clown->DieEff, "ExplodeZombieClown");
   EXPECT_EQ(PulseLengths(), std::vector<int64_t>{80});
-  EXPECT_EQ(Playing(AudioManager::Instance()), std::vector<std::string>{"小丑僵尸死亡特效"});
+  // Its own death sound, and the whoosh of its head setting off for the clown counter.
+  EXPECT_EQ(Playing(AudioManager::Instance()), (std::vector<std::string>{"小丑僵尸死亡特效", "clownhead"}));
 }
 
 TEST_F(ZombieDeath, AZombieThatFallsOutOfTheWorldGoesWithoutEffectsSoundOrPulse) {
