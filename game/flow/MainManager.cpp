@@ -172,11 +172,7 @@ void MainManager::InitGame() {
   CreateCar();
   BuildLevelStages();
   ShowActiveStage();
-  mCarEngine = GameCar ? GameCar->GetComponent<CarEngine>() : nullptr;
-  if (mCarEngine) {
-    SessionLinks::CameraFollow(carCameraFollow.Get(), &GameCar->transform());
-    ParkCarOnCarPoint();
-  }
+  TakeCarOnCarPoint();
   InitLevelData();
   InitZombie();
   // The first run starts before its level exists; its stage dots were drawn for no stages.
@@ -216,6 +212,15 @@ void MainManager::ShowActiveStage() {
 
 engine::Transform* MainManager::CarPoint() const {
   return GameScene ? GameScene->transform().Find(ContentNames::Child::kCarPoint) : nullptr;
+}
+
+// The new car's controller is taken over; a car that has one is followed and parked on the
+// stage's "CarPoint" (one without stays where its template puts it).
+void MainManager::TakeCarOnCarPoint() {
+  mCarEngine = GameCar ? GameCar->GetComponent<CarEngine>() : nullptr;
+  if (!mCarEngine) return;
+  SessionLinks::CameraFollow(carCameraFollow.Get(), &GameCar->transform());
+  ParkCarOnCarPoint();
 }
 
 void MainManager::ParkCarOnCarPoint() {
@@ -465,11 +470,7 @@ void MainManager::ContinueGame() {
       Destroy(swap, kChangeCarEffectSeconds);
     }
   }
-  mCarEngine = GameCar ? GameCar->GetComponent<CarEngine>() : nullptr;
-  if (mCarEngine) {
-    SessionLinks::CameraFollow(carCameraFollow.Get(), &GameCar->transform());
-    ParkCarOnCarPoint();
-  }
+  TakeCarOnCarPoint();
   SessionLinks::UpdateRobotOrigins(GameScene.Get());
   StartGame();
 }
@@ -554,11 +555,7 @@ void MainManager::InitBonusStage() {
   if (!stage) engine::Log::Error("There is no bonus stage " + name);
   GameScene = stage ? stage->Instantiate(*GetScene(), &transform()) : nullptr;
   IsStopGame = false;
-  mCarEngine = GameCar ? GameCar->GetComponent<CarEngine>() : nullptr;
-  if (mCarEngine) {
-    SessionLinks::CameraFollow(carCameraFollow.Get(), &GameCar->transform());
-    ParkCarOnCarPoint();
-  }
+  TakeCarOnCarPoint();
   InitLevelData();
   InitZombie();
 }

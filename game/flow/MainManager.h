@@ -213,6 +213,7 @@ class MainManager : public engine::Component, public Session {
   // GameScene = stage GameStage of the level, shown; the run is no longer halted.
   void ShowActiveStage();
   engine::Transform* CarPoint() const;
+  void TakeCarOnCarPoint();
   void ParkCarOnCarPoint();
   void ReportQuestBegin() const;
   void LevelWon();
