@@ -170,7 +170,7 @@ void MainManager::InitGame() {
   IsGameLevel = true;
   CarName = Global::Instance().GameCarName();
   if (GameLevel > MaxLevel) GameLevel = MaxLevel;
-  CreateCar();
+  CreateCar(CarName);
   BuildLevelStages();
   ShowActiveStage();
   mCarEngine = GameCar ? GameCar->GetComponent<CarEngine>() : nullptr;
@@ -184,8 +184,8 @@ void MainManager::InitGame() {
   if (SessionLinks::CanDrift()) SessionLinks::ShowLevelStage(CurUserLevel + 1, GameStage, MaxStage, false);
 }
 
-void MainManager::CreateCar() {
-  auto car = engine::Resources::Load(ContentNames::kCarFolder + CarName);
+void MainManager::CreateCar(const std::string& carName) {
+  auto car = engine::Resources::Load(ContentNames::kCarFolder + carName);
   GameCar = car ? car->Instantiate(*GetScene()) : nullptr;
   if (GameCar) SessionLinks::FitPropMount(*GameCar);
 }
@@ -246,6 +246,29 @@ void MainManager::StopGame() {
 
 void MainManager::UseProp(int propid) {
   if (mCarEngine) mCarEngine->CreateProp(propid);
+}
+
+void MainManager::EquipProp(int propid) {
+  if (!GameCar) return;
+  SessionLinks::SetCanDrift(false);
+  if (auto* body = GameCar->GetComponent<engine::Rigidbody>()) body->SetUseGravity(false);
+  engine::Transform& car = GameCar->transform();
+  auto rigTemplate = engine::Resources::Load(ContentNames::Template::kFittingRig);
+  if (GameObject* rig = rigTemplate ? rigTemplate->Instantiate(*GetScene()) : nullptr) {
+    rig->transform().SetPositionAndRotation(car.Position(), car.Rotation() * engine::math::AngleAxis(180, {0, 1, 0}));
+    if (engine::Transform* seat = rig->transform().Find(ContentNames::Child::kFittingRigCar)) car.SetParent(seat);
+  }
+  engine::Handle<GameObject> fitted(GameCar.Get());
+  DelayExec(kFittingSeconds, [this, fitted, propid] {
+    if (GameObject* c = fitted.Get()) ReleaseFittedCar(*c, propid);
+  });
+}
+
+void MainManager::ReleaseFittedCar(GameObject& car, int propid) {
+  car.transform().SetParent(nullptr);
+  if (auto* body = car.GetComponent<engine::Rigidbody>()) body->SetUseGravity(true);
+  SessionLinks::SetCanDrift(true);
+  SessionLinks::PressPropButton(propid);
 }
 
 std::vector<engine::Transform*> MainManager::GetMissileTarget() {
@@ -395,7 +418,7 @@ void MainManager::InitStage() {
   Time::SetTimeScale(1);
   CarName = Global::Instance().GameCarName();
   if (!UseRandomCarName.empty()) CarName = UseRandomCarName;
-  CreateCar();
+  CreateCar(CarName);
   ShowActiveStage();
   mCarEngine = GameCar ? GameCar->GetComponent<CarEngine>() : nullptr;
   if (mCarEngine) {
@@ -435,6 +458,34 @@ void MainManager::CarLanded(engine::Transform* point) {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayCarDown();
 }
 
+// ---- Car swap ----------------------------------------------------------------------------------
+
+void MainManager::ChangeCar() {
+  SessionLinks::SetCanDrift(false);
+  CarName = Global::Instance().GameCarName();
+  SwapCar(CarName);
+  RefreshBonusProgress();
+}
+
+void MainManager::ChangeCarByName(const std::string& carName) {
+  UseRandomCarName = carName;
+  SessionLinks::SetCanDrift(false);
+  SwapCar(carName);
+  if (!GameCar) return;
+  if (GameObject* swap = PlaceEffect(Effect::kChangeCar, GameCar.Get(), GameCar->transform().Position())) {
+    Restart(*swap);
+    Destroy(swap, kChangeCarEffectSeconds);
+  }
+}
+
+void MainManager::SwapCar(const std::string& carName) {
+  DestroyCar();
+  CreateCar(carName);
+  mCarEngine = GameCar ? GameCar->GetComponent<CarEngine>() : nullptr;
+  if (mCarEngine) SessionLinks::CameraFollow(carCameraFollow.Get(), &GameCar->transform());
+  if (GameCar && GameScene) ParkCarOnCarPoint();
+}
+
 // ---- Wreck, continue, retry, next level --------------------------------------------------------
 
 void MainManager::ExplodeCar() {
@@ -461,7 +512,7 @@ void MainManager::ContinueGame() {
   Time::SetTimeScale(1);
   IsGameLevel = true;
   if (!UseRandomCarName.empty()) CarName = UseRandomCarName;
-  CreateCar();
+  CreateCar(CarName);
   IsStopGame = false;
   if (GameCar) {
     if (GameObject* swap = PlaceEffect(Effect::kChangeCar, GameCar.Get(), GameCar->transform().Position())) {

@@ -1,5 +1,6 @@
 #include "game/flow/SessionLinks.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tween.h"
@@ -47,6 +48,14 @@ void SessionLinks::HaltCar(CarEngine* car) {
 
 void SessionLinks::FitPropMount(engine::GameObject& car) {
   if (!car.GetComponent<PropMount>()) car.AddComponent<CarProps>();
+}
+
+void SessionLinks::PressPropButton(int propid) {
+  UIManager* ui = UIManager::Instance();
+  if (!ui || !ui->GetUIByName(UIManager::kUIProp)) {
+    engine::Log::Error("No prop bar is open to press prop " + std::to_string(propid) + " after its fitting");
+    return;
+  }
 }
 
 void SessionLinks::TurnCar(CarEngine* car, float duration) {

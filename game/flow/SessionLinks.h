@@ -77,6 +77,8 @@ class SessionLinks {
   static void FitPropMount(engine::GameObject& car);
   // UIManager.LoadPropProcess(propid, process): a prop's charge for the prop bar.
   static void LoadPropProcess(int /*propid*/, float /*process*/) {}
+  // UIManager.UseProp(propid): the prop bar presses that prop's button (after a fitting).
+  static void PressPropButton(int propid);
 
   // ---- Steering input (InputManager) -------------------------------------------------------
   static void SetCanDrift(bool canDrift);
