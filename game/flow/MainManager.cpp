@@ -315,6 +315,7 @@ void MainManager::LevelWon() {
   DelayExec(kSlowMotionSeconds, [this] {
     Time::SetTimeScale(1);
     StopGame();
+    SessionLinks::CheckPropUnLock();
     SessionLinks::OpenLevelWonResult(MoneySuccess);
   });
 }
@@ -507,6 +508,7 @@ void MainManager::OverGame() {
 }
 
 void MainManager::ContinueGame() {
+  SessionLinks::TapCheckProp();
   SessionLinks::ResumeRunScreens();
   DestroyCar();
   Time::SetTimeScale(1);
@@ -539,6 +541,8 @@ void MainManager::RetryGame(bool retryStage) {
   InitGame();
   ClearClownCount = 0;
   SessionLinks::SetCanDrift(false);
+  SessionLinks::CheckPropUnLock();
+  SessionLinks::ClosePropArr();
   SessionLinks::ReturnHomeScreens();
   RefreshBonusProgress();
   HideUIStage();

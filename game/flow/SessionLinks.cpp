@@ -56,6 +56,23 @@ void SessionLinks::PressPropButton(int propid) {
     engine::Log::Error("No prop bar is open to press prop " + std::to_string(propid) + " after its fitting");
     return;
   }
+  ui->UseProp(propid);
+}
+
+void SessionLinks::LoadPropProcess(int propid, float process) {
+  if (UIManager* ui = UIManager::Instance()) ui->LoadPropProcess(propid, process);
+}
+
+void SessionLinks::TapCheckProp() {
+  if (UIManager* ui = UIManager::Instance()) ui->TapCheckProp();
+}
+
+void SessionLinks::ClosePropArr() {
+  if (UIManager* ui = UIManager::Instance()) ui->ClosePropArr();
+}
+
+void SessionLinks::CheckPropUnLock() {
+  if (UIManager* ui = UIManager::Instance()) ui->CheckPropUnLock();
 }
 
 void SessionLinks::TurnCar(CarEngine* car, float duration) {

@@ -61,13 +61,18 @@ class SessionLinks {
   static void HideTargetArrow(const engine::GameObject& target);
   static void HideSteeringGuide();
 
+  // ---- The prop bar (UIManager's forwarders to "UIProp") --------------------------------------
+  // Reveals newly unlocked props (a run or a stage starts, a continue).
+  static void TapCheckProp();
+  static void ClosePropArr();
+  // Locks or unlocks each button as its stored flag says (a won level, a retry).
+  static void CheckPropUnLock();
+
   // ---- Subsystems still to join the game --------------------------------------------------------
-  // The prop bar (UIManager.TapCheckProp, ClosePropArr), the clown bonus (hide "UIMain",
-  // "UILevelShow", "UIProp" and "UIMoney", "UIClown" to the front, CreateClickZombie) and the
-  // robots' clip player (UpdateOrigin on the stage's robots; "jump1" then "attack2" on the
-  // thrower) land with those subsystems; until then the session has nothing to call.
-  static void TapCheckProp() {}
-  static void ClosePropArr() {}
+  // The clown bonus (hide "UIMain", "UILevelShow", "UIProp" and "UIMoney", "UIClown" to the
+  // front, CreateClickZombie) and the robots' clip player (UpdateOrigin on the stage's robots;
+  // "jump1" then "attack2" on the thrower) land with those subsystems; until then the session
+  // has nothing to call.
   static void StartClownBonus() {}
   static void UpdateRobotOrigins(engine::GameObject* /*stage*/) {}
   static void PlayRobotThrow(engine::GameObject& /*robot*/) {}
@@ -76,7 +81,7 @@ class SessionLinks {
   // Gives a newly created car the component that carries its props (CarProps).
   static void FitPropMount(engine::GameObject& car);
   // UIManager.LoadPropProcess(propid, process): a prop's charge for the prop bar.
-  static void LoadPropProcess(int /*propid*/, float /*process*/) {}
+  static void LoadPropProcess(int propid, float process);
   // UIManager.UseProp(propid): the prop bar presses that prop's button (after a fitting).
   static void PressPropButton(int propid);
 

@@ -99,6 +99,7 @@ void UIMain::TapToStart() {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayBtnClick();
   Global& global = Global::Instance();
   global.SetGameCount(global.GameCount() + 1);
+  ui->ShowUIPropAd(false);
   ui->CloseUIByName(UIName);
   ui->LoadUIByName(UIMoney::UIName);
   ui->UpdateMoney();
@@ -107,6 +108,7 @@ void UIMain::TapToStart() {
   ui->ChangeUIChildToLast(UIManager::kUIProp);
   ui->ChangeUIChildToLast(UIRunning::UIName);
   session->StartGame();
+  ui->TapCheckProp();
 }
 
 void UIMain::OnSettingBtnClick() {

@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/catalog/ContentNames.h"
+#include "game/screens/UIManager.h"
 #include "game/vehicle/CarCameraFollow.h"
 #include "game/vehicle/CarEngine.h"
 #include "game/vehicle/InputManager.h"
@@ -77,8 +78,12 @@ INSTANTIATE_TEST_SUITE_P(Swaps, CarSwapTest,
 
 class FittingTest : public FlowTest {};
 
-TEST_F(FittingTest, TheCarRidesTheRigForFiveSecondsThenGetsGravityAndSteeringBack) {
+TEST_F(FittingTest, TheCarRidesTheRigForFiveSecondsThenTheBarPressesThePropsButton) {
   Launch();
+  Global::Instance().SetUnlockProp(4, true);
+  Global::Instance().SetUsedProp(4, true);
+  Global::Instance().SetPropCount(4, 2);
+  UIManager::Instance()->CheckPropUnLock();
   MainManager& s = Session();
   engine::Handle<GameObject> car = s.GameCar;
   auto* body = car->GetComponent<engine::Rigidbody>();
@@ -98,10 +103,12 @@ TEST_F(FittingTest, TheCarRidesTheRigForFiveSecondsThenGetsGravityAndSteeringBac
 
   RunUntil(start, 4.9);
   EXPECT_NE(car->transform().Parent(), nullptr);
+  EXPECT_EQ(Global::Instance().GetPropCount(4), 2);
   RunUntil(start, 5.1);
   EXPECT_EQ(car->transform().Parent(), nullptr);
   EXPECT_TRUE(body->UseGravity());
   EXPECT_TRUE(InputManager::Instance()->CanDrift());
+  EXPECT_EQ(Global::Instance().GetPropCount(4), 1) << "the bar pressed the prop's button";
   EXPECT_NE(h->Find("Model_props_zhuangpei_01"), nullptr);  // the rig stays
 }
 
