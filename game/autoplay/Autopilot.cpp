@@ -18,6 +18,7 @@
 #include "game/screens/UISettlement.h"
 #include "game/screens/UITryAgain.h"
 #include "game/services/ads/LocalAdAdvert.h"
+#include "game/session/Global.h"
 #include "game/vehicle/CarEngine.h"
 
 namespace {
@@ -83,8 +84,19 @@ engine::GameObject* Autopilot::TapTarget(const engine::Scene& scene) {
   if (engine::GameObject* result = ui->GetUIByName(UISettlement::UIName))
     return Tappable(scene, ScreenButton(*result, kClaim));
   if (StageView::RunLive())
-    return abandon_ ? Tappable(scene, Child(ui->GetUIByName(UIRunning::UIName), kBack)) : nullptr;
+    return abandon_ ? Tappable(scene, Child(ui->GetUIByName(UIRunning::UIName), kBack)) : StockedProp(scene);
   return Tappable(scene, Child(ui->GetUIByName(UIMain::UIName), kStartArea));
+}
+
+engine::GameObject* Autopilot::StockedProp(const engine::Scene& scene) {
+  UIManager* ui = UIManager::Instance();
+  engine::GameObject* bar = ui ? ui->GetUIByName(UIManager::kUIProp) : nullptr;
+  for (int id = 1; bar && id <= Global::kPropCount; ++id) {
+    if (Global::Instance().GetPropCount(id) <= 0) continue;
+    const std::string button = "Bar/Prop" + std::to_string(id) + "/Button";
+    if (engine::GameObject* prop = Tappable(scene, Child(bar, button.c_str()))) return prop;
+  }
+  return nullptr;
 }
 
 engine::GameObject* Autopilot::ScreenButton(engine::GameObject& screen, const char* decline) {
