@@ -19,6 +19,7 @@
 #include "game/screens/UISettlement.h"
 #include "game/screens/UITryAgain.h"
 #include "game/services/ads/LocalAdAdvert.h"
+#include "game/session/Global.h"
 #include "game/vehicle/CarEngine.h"
 
 namespace {
@@ -90,10 +91,21 @@ engine::GameObject* Autopilot::TapTarget(const engine::Scene& scene) {
       return Tappable(scene, ScreenButton(*clown->ResultPanel, kClaim));
   }
   if (StageView::RunLive())
-    return abandon_ ? Tappable(scene, Child(ui->GetUIByName(UIRunning::UIName), kBack)) : nullptr;
+    return abandon_ ? Tappable(scene, Child(ui->GetUIByName(UIRunning::UIName), kBack)) : StockedProp(scene);
   engine::GameObject* home = ui->GetUIByName(UIMain::UIName);
   if (engine::GameObject* bonus = Tappable(scene, Child(home, kBonusStage))) return bonus;
   return Tappable(scene, Child(home, kStartArea));
+}
+
+engine::GameObject* Autopilot::StockedProp(const engine::Scene& scene) {
+  UIManager* ui = UIManager::Instance();
+  engine::GameObject* bar = ui ? ui->GetUIByName(UIManager::kUIProp) : nullptr;
+  for (int id = 1; bar && id <= Global::kPropCount; ++id) {
+    if (Global::Instance().GetPropCount(id) <= 0) continue;
+    const std::string button = "Bar/Prop" + std::to_string(id) + "/Button";
+    if (engine::GameObject* prop = Tappable(scene, Child(bar, button.c_str()))) return prop;
+  }
+  return nullptr;
 }
 
 engine::GameObject* Autopilot::ScreenButton(engine::GameObject& screen, const char* decline) {

@@ -3,7 +3,9 @@
 // before the frame runs, it queues pointer events on engine::Input (taking effect when the
 // frame begins, exactly like a real touch). It taps the home screen's start area (its bonus
 // stage button first, whenever a bonus stage is open), the result's claim button, the continue
-// offer's buttons, the big clown of the clown bonus until it bursts and that bonus's claim; during a run it holds the left or the right
+// offer's buttons, the big clown of the clown bonus until it bursts and that bonus's claim;
+// during a run it fires every prop it has in stock from the prop bar as soon as its button is
+// ready, and holds the left or the right
 // half of the screen, or lets go, as its SteeringPlanner decides from the car, the live zombies
 // and the walls of the active stage.
 //
@@ -59,6 +61,9 @@ class Autopilot {
   // The advert button of a result or continue offer when adverts are taken (once per screen),
   // else the button `decline` names.
   engine::GameObject* ScreenButton(engine::GameObject& screen, const char* decline);
+  // During a run, the prop bar's first button with stock that can be pressed now (each fires a
+  // prop, then rests), else null.
+  engine::GameObject* StockedProp(const engine::Scene& scene);
   static engine::GameObject* AdvertClose(const engine::Scene& scene);
   // `child` of an open screen when it is shown, can be pressed and is the topmost control
   // under its centre.

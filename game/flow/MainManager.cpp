@@ -169,7 +169,7 @@ void MainManager::InitGame() {
   InBonusStage = false;
   CarName = Global::Instance().GameCarName();
   if (GameLevel > MaxLevel) GameLevel = MaxLevel;
-  CreateCar();
+  CreateCar(CarName);
   BuildLevelStages();
   ShowActiveStage();
   TakeCarOnCarPoint();
@@ -179,8 +179,8 @@ void MainManager::InitGame() {
   if (SessionLinks::CanDrift()) SessionLinks::ShowLevelStage(CurUserLevel + 1, GameStage, MaxStage, false);
 }
 
-void MainManager::CreateCar() {
-  auto car = engine::Resources::Load(ContentNames::kCarFolder + CarName);
+void MainManager::CreateCar(const std::string& carName) {
+  auto car = engine::Resources::Load(ContentNames::kCarFolder + carName);
   GameCar = car ? car->Instantiate(*GetScene()) : nullptr;
   if (GameCar) SessionLinks::FitPropMount(*GameCar);
 }
@@ -252,6 +252,29 @@ void MainManager::UseProp(int propid) {
   if (mCarEngine) mCarEngine->CreateProp(propid);
 }
 
+void MainManager::EquipProp(int propid) {
+  if (!GameCar) return;
+  SessionLinks::SetCanDrift(false);
+  if (auto* body = GameCar->GetComponent<engine::Rigidbody>()) body->SetUseGravity(false);
+  engine::Transform& car = GameCar->transform();
+  auto rigTemplate = engine::Resources::Load(ContentNames::Template::kFittingRig);
+  if (GameObject* rig = rigTemplate ? rigTemplate->Instantiate(*GetScene()) : nullptr) {
+    rig->transform().SetPositionAndRotation(car.Position(), car.Rotation() * engine::math::AngleAxis(180, {0, 1, 0}));
+    if (engine::Transform* seat = rig->transform().Find(ContentNames::Child::kFittingRigCar)) car.SetParent(seat);
+  }
+  engine::Handle<GameObject> fitted(GameCar.Get());
+  DelayExec(kFittingSeconds, [this, fitted, propid] {
+    if (GameObject* c = fitted.Get()) ReleaseFittedCar(*c, propid);
+  });
+}
+
+void MainManager::ReleaseFittedCar(GameObject& car, int propid) {
+  car.transform().SetParent(nullptr);
+  if (auto* body = car.GetComponent<engine::Rigidbody>()) body->SetUseGravity(true);
+  SessionLinks::SetCanDrift(true);
+  SessionLinks::PressPropButton(propid);
+}
+
 std::vector<engine::Transform*> MainManager::GetMissileTarget() {
   std::vector<engine::Transform*> targets;
   if (ObjZombies.empty()) return targets;
@@ -297,6 +320,7 @@ void MainManager::LevelWon() {
   DelayExec(kSlowMotionSeconds, [this] {
     Time::SetTimeScale(1);
     StopGame();
+    SessionLinks::CheckPropUnLock();
     SessionLinks::OpenLevelWonResult(MoneySuccess);
   });
 }
@@ -396,7 +420,7 @@ void MainManager::InitStage() {
   Time::SetTimeScale(1);
   CarName = Global::Instance().GameCarName();
   if (!UseRandomCarName.empty()) CarName = UseRandomCarName;
-  CreateCar();
+  CreateCar(CarName);
   ShowActiveStage();
   mCarEngine = GameCar ? GameCar->GetComponent<CarEngine>() : nullptr;
   if (mCarEngine) {
@@ -436,6 +460,34 @@ void MainManager::CarLanded(engine::Transform* point) {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayCarDown();
 }
 
+// ---- Car swap ----------------------------------------------------------------------------------
+
+void MainManager::ChangeCar() {
+  SessionLinks::SetCanDrift(false);
+  CarName = Global::Instance().GameCarName();
+  SwapCar(CarName);
+  RefreshBonusProgress();
+}
+
+void MainManager::ChangeCarByName(const std::string& carName) {
+  UseRandomCarName = carName;
+  SessionLinks::SetCanDrift(false);
+  SwapCar(carName);
+  if (!GameCar) return;
+  if (GameObject* swap = PlaceEffect(Effect::kChangeCar, GameCar.Get(), GameCar->transform().Position())) {
+    Restart(*swap);
+    Destroy(swap, kChangeCarEffectSeconds);
+  }
+}
+
+void MainManager::SwapCar(const std::string& carName) {
+  DestroyCar();
+  CreateCar(carName);
+  mCarEngine = GameCar ? GameCar->GetComponent<CarEngine>() : nullptr;
+  if (mCarEngine) SessionLinks::CameraFollow(carCameraFollow.Get(), &GameCar->transform());
+  if (GameCar && GameScene) ParkCarOnCarPoint();
+}
+
 // ---- Wreck, continue, retry, next level --------------------------------------------------------
 
 void MainManager::ExplodeCar() {
@@ -457,12 +509,13 @@ void MainManager::OverGame() {
 }
 
 void MainManager::ContinueGame() {
+  SessionLinks::TapCheckProp();
   SessionLinks::ResumeRunScreens();
   DestroyCar();
   Time::SetTimeScale(1);
   IsGameLevel = true;
   if (!UseRandomCarName.empty()) CarName = UseRandomCarName;
-  CreateCar();
+  CreateCar(CarName);
   IsStopGame = false;
   if (GameCar) {
     if (GameObject* swap = PlaceEffect(Effect::kChangeCar, GameCar.Get(), GameCar->transform().Position())) {
@@ -485,6 +538,8 @@ void MainManager::RetryGame(bool retryStage) {
   InitGame();
   ClearClownCount = 0;
   SessionLinks::SetCanDrift(false);
+  SessionLinks::CheckPropUnLock();
+  SessionLinks::ClosePropArr();
   SessionLinks::ReturnHomeScreens();
   RefreshBonusProgress();
   HideUIStage();
@@ -549,7 +604,7 @@ void MainManager::InitBonusStage() {
   MoneySuccess = 0;
   MoneyFailed = 0;
   CarName = Global::Instance().GameCarName();
-  CreateCar();
+  CreateCar(CarName);
   const std::string name = ContentNames::kGameBonusFolder + std::to_string(BonusStage + 1);
   auto stage = engine::Resources::Load(name);
   if (!stage) engine::Log::Error("There is no bonus stage " + name);

@@ -90,6 +90,7 @@ class MainManager : public engine::Component, public Session {
 
   static constexpr int kMaxZombieDieEffs = 10;
   static constexpr int kMissileTargets = 10;  // one missile salvo
+  static constexpr float kFittingSeconds = 5;  // the car rides the fitting rig this long
   // Interstitials: none before the tenth result shown; then one every three played levels.
   static constexpr int kInterstitialFromResult = 10;
   static constexpr int kClaimsPerInterstitial = 3;
@@ -150,9 +151,15 @@ class MainManager : public engine::Component, public Session {
   void InterstitialShown() override { PlayLevelCount = 0; }
   void EndTrialCar() override { UseRandomCarName.clear(); }
 
+  // Car swap (Session). The new car takes the active stage's "CarPoint" (the world origin
+  // without one); with no active stage it stays where it was created.
+  void ChangeCar() override;
+  void ChangeCarByName(const std::string& carName) override;
+
   // Props (Session).
   engine::GameObject* GetGameScene() const override { return GameScene.Get(); }
   void UseProp(int propid) override;
+  void EquipProp(int propid) override;
   std::vector<engine::Transform*> GetMissileTarget() override;
   void LoadPropProcess(int propid, float process) override;
 
@@ -206,7 +213,11 @@ class MainManager : public engine::Component, public Session {
  private:
   bool storeErased_ = false;  // set by StartOverFromFreshStore: nothing more is saved
   void RefreshBonusProgress();
-  void CreateCar();
+  void CreateCar(const std::string& carName);
+  // The car `carName` replaces the current one; it is the controlled car and the camera's target.
+  void SwapCar(const std::string& carName);
+  // Gives a car that rode the fitting rig back to the scene root, with gravity and steering.
+  void ReleaseFittedCar(engine::GameObject& car, int propid);
   void DestroyCar();
   // Every stage of the level under this object, hidden, StageDistance apart along x.
   void BuildLevelStages();

@@ -73,6 +73,31 @@ void SessionLinks::FitPropMount(engine::GameObject& car) {
   if (!car.GetComponent<PropMount>()) car.AddComponent<CarProps>();
 }
 
+void SessionLinks::PressPropButton(int propid) {
+  UIManager* ui = UIManager::Instance();
+  if (!ui || !ui->GetUIByName(UIManager::kUIProp)) {
+    engine::Log::Error("No prop bar is open to press prop " + std::to_string(propid) + " after its fitting");
+    return;
+  }
+  ui->UseProp(propid);
+}
+
+void SessionLinks::LoadPropProcess(int propid, float process) {
+  if (UIManager* ui = UIManager::Instance()) ui->LoadPropProcess(propid, process);
+}
+
+void SessionLinks::TapCheckProp() {
+  if (UIManager* ui = UIManager::Instance()) ui->TapCheckProp();
+}
+
+void SessionLinks::ClosePropArr() {
+  if (UIManager* ui = UIManager::Instance()) ui->ClosePropArr();
+}
+
+void SessionLinks::CheckPropUnLock() {
+  if (UIManager* ui = UIManager::Instance()) ui->CheckPropUnLock();
+}
+
 void SessionLinks::TurnCar(CarEngine* car, float duration) {
   engine::Transform* body = car ? car->BaseTrans.Get() : nullptr;
   if (!body) return;

@@ -55,12 +55,14 @@ class SessionLinks {
   static void HideTargetArrow(const engine::GameObject& target);
   static void HideSteeringGuide();
 
-  // ---- Subsystems still to join the game --------------------------------------------------------
-  // The prop bar (UIManager.TapCheckProp, ClosePropArr) lands with its screen; until then the
-  // session has nothing to call.
-  static void TapCheckProp() {}
-  static void ClosePropArr() {}
+  // ---- The prop bar (UIManager's forwarders to "UIProp") --------------------------------------
+  // Reveals newly unlocked props (a run or a stage starts, a continue).
+  static void TapCheckProp();
+  static void ClosePropArr();
+  // Locks or unlocks each button as its stored flag says (a won level, a retry).
+  static void CheckPropUnLock();
 
+  // ---- Subsystems still to join the game --------------------------------------------------------
   // ---- The robots ---------------------------------------------------------------------------
   // UpdateOrigin on every robot of `stage` (a continued run puts them back where they started);
   // nothing without a stage.
@@ -76,7 +78,9 @@ class SessionLinks {
   // Gives a newly created car the component that carries its props (CarProps).
   static void FitPropMount(engine::GameObject& car);
   // UIManager.LoadPropProcess(propid, process): a prop's charge for the prop bar.
-  static void LoadPropProcess(int /*propid*/, float /*process*/) {}
+  static void LoadPropProcess(int propid, float process);
+  // UIManager.UseProp(propid): the prop bar presses that prop's button (after a fitting).
+  static void PressPropButton(int propid);
 
   // ---- The clown bonus screen ("UIClown") -------------------------------------------------------
   // Opens "UIClown" when it is not open: during a run it is only the clown counter.

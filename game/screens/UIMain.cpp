@@ -101,6 +101,7 @@ void UIMain::TapToStart() {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayBtnClick();
   Global& global = Global::Instance();
   global.SetGameCount(global.GameCount() + 1);
+  ui->ShowUIPropAd(false);
   ui->CloseUIByName(UIName);
   ui->LoadUIByName(UIMoney::UIName);
   ui->UpdateMoney();
@@ -109,6 +110,7 @@ void UIMain::TapToStart() {
   ui->ChangeUIChildToLast(UIManager::kUIProp);
   ui->ChangeUIChildToLast(UIRunning::UIName);
   session->StartGame();
+  ui->TapCheckProp();
 }
 
 void UIMain::OnSettingBtnClick() {

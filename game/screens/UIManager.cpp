@@ -3,6 +3,7 @@
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
+#include "game/powerups/UIProp.h"
 #include "game/screens/UILevelShow.h"
 #include "game/screens/UIMain.h"
 #include "game/screens/UIMoney.h"
@@ -65,15 +66,21 @@ void UIManager::InitUI() {
     // The consent question comes before anything else of the game.
     if (!Global::Instance().IsAcceptGDPR()) return LoadUIByName(kUIGDPR);
     LoadUIByName(UIMain::UIName);
-    if (!firstRun) LoadUIByName(UIMoney::UIName);
+    if (!firstRun) OpenMoneyAndProps();
     LoadUIByName(UILevelShow::UIName);
   } else {
     LoadUIByName(UIMain::UIName);
     LoadUIByName(UILevelShow::UIName);
     if (firstRun) return FirstRunStart();
-    LoadUIByName(UIMoney::UIName);
+    OpenMoneyAndProps();
   }
   UpdateMoney();
+}
+
+void UIManager::OpenMoneyAndProps() {
+  LoadUIByName(UIMoney::UIName);
+  LoadUIByName(kUIProp);
+  ShowUIPropAd(true);
 }
 
 void UIManager::FirstRunStart() {
@@ -164,6 +171,37 @@ void UIManager::UpdateUIArr(engine::GameObject& go, glm::vec2 dir, int num) {
 
 void UIManager::HideUIArr(const engine::GameObject& go) {
   if (UIRunning* hud = RunningScreen()) hud->HideUIArrow(go);
+}
+
+UIProp* UIManager::PropScreen() {
+  if (!UI_Prop) UI_Prop = OpenScreen<UIProp>(kUIProp);
+  return UI_Prop.Get();
+}
+
+// ---- The prop bar ------------------------------------------------------------------------------
+
+void UIManager::ShowUIPropAd(bool _show) {
+  if (UIProp* bar = PropScreen()) bar->ShowAd(_show);
+}
+
+void UIManager::ClosePropArr() {
+  if (UIProp* bar = PropScreen()) bar->CloseArr();
+}
+
+void UIManager::TapCheckProp() {
+  if (UIProp* bar = PropScreen()) bar->TapCheck();
+}
+
+void UIManager::UseProp(int propid) {
+  if (UIProp* bar = PropScreen()) bar->UseProp(propid);
+}
+
+void UIManager::CheckPropUnLock() {
+  if (UIProp* bar = PropScreen()) bar->CheckUnLock();
+}
+
+void UIManager::LoadPropProcess(int propid, float process) {
+  if (UIProp* bar = PropScreen()) bar->LoadPropProcess(propid, process);
 }
 
 UIRunning* UIManager::RunningScreen() {

@@ -16,13 +16,13 @@
 
 class UIMain;
 class UIMoney;
+class UIProp;
 class UIRunning;
 
 class UIManager : public engine::Component {
  public:
   static constexpr const char* kScreenFolder = "Prefabs/UI/";
-  // The prop bar joins with its subsystem; its name is already used.
-  static constexpr const char* kUIProp = "UIProp";
+  static constexpr const char* kUIProp = "UIProp";  // the prop bar (game/powerups' UIProp)
   static constexpr const char* kUISetting = "UISetting";
   static constexpr const char* kUIGDPR = "UIGDPR";
   static constexpr int kCountUpSteps = 10;
@@ -33,6 +33,7 @@ class UIManager : public engine::Component {
   engine::Handle<UIMoney> UI_Money;
   engine::Handle<UIRunning> UI_Running;
   engine::Handle<UIMain> UI_Main;
+  engine::Handle<UIProp> UI_Prop;
   std::string Eff = "Effect_UI_CaiDai_XiaLuo_A_01";
 
   static void DeclareFields(engine::Fields<UIManager>& f) { f.Add("Eff", &UIManager::Eff); }
@@ -68,15 +69,26 @@ class UIManager : public engine::Component {
   void UpdateUIArr(engine::GameObject& go, glm::vec2 dir, int num);
   void HideUIArr(const engine::GameObject& go);
 
+  // The prop bar, when it is open (from the second run on): each call goes to its UIProp.
+  void ShowUIPropAd(bool _show);
+  void ClosePropArr();
+  void TapCheckProp();
+  void UseProp(int propid);
+  void CheckPropUnLock();
+  void LoadPropProcess(int propid, float process);
+
   // The open screen `name` with its component T, or null.
   template <class T>
   T* OpenScreen(const std::string& name) const;
 
  private:
   void FirstRunStart();
+  // From the second run on: the money display, the prop bar with its advert offers.
+  void OpenMoneyAndProps();
   UIMoney* MoneyScreen();
   UIMain* MainScreen();
   UIRunning* RunningScreen();
+  UIProp* PropScreen();
   engine::Routine CountUp(engine::Handle<UIMoney> money, BigInteger max, BigInteger min, int steps);
 
 };

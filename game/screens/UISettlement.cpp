@@ -12,6 +12,7 @@
 #include "game/screens/UIMoney.h"
 #include "game/services/HollyfenMgr.h"
 #include "game/services/sdk/HollyfenSDK.h"
+#include "game/session/Global.h"
 #include "game/session/Session.h"
 #include "game/sound/AudioManager.h"
 #include "game/widgets/AdOffer.h"
@@ -227,12 +228,11 @@ void UISettlement::Pay(int64_t amount) {
   });
 }
 
-// The prop bar ("UIProp") also opens here for a player who has started a run, once the props
-// are part of the game; until then there is no such screen to open.
 void UISettlement::LeaveScreen() {
   UIManager* ui = UIManager::Instance();
   Session* session = Session::Instance();
   if (!ui || !session) return;
+  if (Global::Instance().GameCount() > 0) ui->LoadUIByName(UIManager::kUIProp);
   ui->CloseUIByName(UIName);
   ui->LoadUIByName(UIMain::UIName);
   ui->LoadUIByName(UILevelShow::UIName);

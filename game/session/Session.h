@@ -95,12 +95,22 @@ class Session {
   // A car lent for one level goes back: at the end of that level, or when the offer is left.
   virtual void EndTrialCar() = 0;
 
+  // ---- Car swap -------------------------------------------------------------------------------
+  // Replaces the car with the stored one (the garage closes); the stage, the bank and the chase
+  // camera's hold on the car stay, and an open home screen refreshes its bonus progress.
+  virtual void ChangeCar() = 0;
+  // Replaces the car with `carName`, lent for this level (a free trial); the stored car stays.
+  virtual void ChangeCarByName(const std::string& carName) = 0;
+
   // ---- Props ---------------------------------------------------------------------------------
   // The active stage's root (effects and projectiles are placed under it); null when none.
   virtual engine::GameObject* GetGameScene() const = 0;
   // Mounts prop `propid` (1 lightning, 2 missiles, 3 mine, 4 chainsaw) on the current car;
   // nothing without a car.
   virtual void UseProp(int propid) = 0;
+  // The car rides the fitting rig for its clip (5 s), then the prop bar presses `propid`;
+  // nothing without a car.
+  virtual void EquipProp(int propid) = 0;
   // Ten targets for a missile salvo, repeating or random zombies when fewer than ten are alive;
   // empty when none is alive.
   virtual std::vector<engine::Transform*> GetMissileTarget() = 0;

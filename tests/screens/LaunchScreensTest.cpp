@@ -20,11 +20,11 @@ TEST_F(ScreensTest, TheLaunchDecisionOpensTheScreensOfItsRow) {
     bool runStarted;
   };
   const std::vector<Row> rows = {
-      {"EU, consent given, played", true, true, 3, {"UIMain", "UIMoney", "UILevelShow"}, false},
+      {"EU, consent given, played", true, true, 3, {"UIMain", "UIMoney", "UIProp", "UILevelShow"}, false},
       {"EU, consent given, never played", true, true, 0, {"UIMain", "UILevelShow"}, false},
       {"EU, no consent, played", true, false, 3, {"UIGDPR"}, false},
       {"EU, no consent, never played", true, false, 0, {"UIGDPR"}, false},
-      {"outside the EU, played", false, true, 3, {"UIMain", "UILevelShow", "UIMoney"}, false},
+      {"outside the EU, played", false, true, 3, {"UIMain", "UILevelShow", "UIMoney", "UIProp"}, false},
       {"outside the EU, never played", false, false, 0, {"UILevelShow", "UIMoney", "UIRunning"}, true},
   };
   for (const Row& row : rows) {

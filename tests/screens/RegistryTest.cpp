@@ -14,11 +14,11 @@ TEST_F(ScreensTest, OpeningAnOpenScreenAgainNeitherCopiesNorMovesIt) {
   Ui().LoadUIByName(UIMoney::UIName);
   h->RunFrames(1);
   EXPECT_EQ(Ui().GetUIByName(UIMoney::UIName), money);
-  EXPECT_EQ(OpenScreens(), (Names{"UIMain", "UILevelShow", "UIMoney"}));
+  EXPECT_EQ(OpenScreens(), (Names{"UIMain", "UILevelShow", "UIMoney", "UIProp"}));
 
   Ui().ChangeUIChildToFirst(UIMoney::UIName);
   Ui().ChangeUIChildToLast(UIMain::UIName);
-  EXPECT_EQ(OpenScreens(), (Names{"UIMoney", "UILevelShow", "UIMain"}));
+  EXPECT_EQ(OpenScreens(), (Names{"UIMoney", "UILevelShow", "UIProp", "UIMain"}));
 }
 
 TEST_F(ScreensTest, AClosedScreenIsGoneAndAHiddenOneStaysOpen) {
@@ -28,7 +28,7 @@ TEST_F(ScreensTest, AClosedScreenIsGoneAndAHiddenOneStaysOpen) {
   Ui().ChangeUIChildToLast(UILevelShow::UIName);
   Ui().ShowUIByName(UILevelShow::UIName, true);
   h->RunFrames(1);
-  EXPECT_EQ(OpenScreens(), (Names{"UIMain", "UIMoney"}));
+  EXPECT_EQ(OpenScreens(), (Names{"UIMain", "UIMoney", "UIProp"}));
 
   Ui().ShowUIByName(UIMoney::UIName, false);
   engine::GameObject* money = Ui().GetUIByName(UIMoney::UIName);

@@ -59,7 +59,7 @@ TEST_F(ResultScreensTest, AWonLevelCountsItsRewardUpAndTheClaimPaysOnceAndStarts
   ASSERT_NE(result, nullptr);
   const int64_t reward = Session().MoneySuccess;
   ASSERT_GT(reward, 0);
-  EXPECT_EQ(OpenScreens(), (Names{"UISettlement", "UIMoney"})) << "the run's screens are gone";
+  EXPECT_EQ(OpenScreens(), (Names{"UIProp", "UISettlement", "UIMoney"})) << "the run's screens are gone";
   EXPECT_TRUE(result->GameComplete->ActiveSelf());
   EXPECT_FALSE(result->GameLose->ActiveSelf());
   EXPECT_EQ(result->levelText->text, "1");

@@ -18,12 +18,12 @@ using screens_test::ScreensTest;
 
 TEST_F(ScreensTest, TapToStartLeavesTheHomeScreenForALiveRun) {
   LaunchWith(1);
-  ASSERT_EQ(OpenScreens(), (Names{"UIMain", "UILevelShow", "UIMoney"}));
+  ASSERT_EQ(OpenScreens(), (Names{"UIMain", "UILevelShow", "UIMoney", "UIProp"}));
   EXPECT_FALSE(SteeringLive());
   EXPECT_TRUE(Dots().empty()) << "the home screen shows the level number only";
 
   Tap(kMiddle);
-  EXPECT_EQ(OpenScreens(), (Names{"UILevelShow", "UIMoney", "UIRunning"}));
+  EXPECT_EQ(OpenScreens(), (Names{"UILevelShow", "UIMoney", "UIProp", "UIRunning"}));
   EXPECT_EQ(Global::Instance().GameCount(), 2);
   EXPECT_TRUE(SteeringLive());
   EXPECT_EQ(flow_test::QuestLines().front(), "logQuestBegin 11");
@@ -83,7 +83,7 @@ TEST_F(ScreensTest, TheBackButtonEndsTheRunOnTheHomeScreenOfTheLevel) {
   Tap(kMiddle);
   ASSERT_TRUE(SteeringLive());
   Tap(kBackButton);
-  EXPECT_EQ(OpenScreens(), (Names{"UIMain", "UILevelShow", "UIMoney"}));
+  EXPECT_EQ(OpenScreens(), (Names{"UIMain", "UILevelShow", "UIMoney", "UIProp"}));
   EXPECT_FALSE(SteeringLive());
   EXPECT_FALSE(Screen<UILevelShow>()->stageParent->ActiveSelf()) << "the level number only";
   EXPECT_EQ(Screen<UILevelShow>()->levelNumText->text, "1");
@@ -117,7 +117,7 @@ TEST_F(ScreensTest, TheBackButtonDuringAPendingSequenceCancelsIt) {
     h->RunFrames(3);
     Tap(kBackButton);
     h->AdvanceRealTime(8);
-    EXPECT_EQ(OpenScreens(), (Names{"UIMain", "UILevelShow", "UIMoney"}));
+    EXPECT_EQ(OpenScreens(), (Names{"UIMain", "UILevelShow", "UIMoney", "UIProp"}));
     EXPECT_FALSE(SteeringLive());
     EXPECT_EQ(Session().GameStage, 1);
     EXPECT_EQ(h->Prefs().GetInt(Global::kCurUserLevel, 0), 0);

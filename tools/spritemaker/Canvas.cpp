@@ -87,4 +87,11 @@ std::vector<uint8_t> Canvas::ToRgba8() const {
   return out;
 }
 
+void Canvas::Greyscale(float brightness) {
+  for (glm::vec4& p : pixels_) {
+    const float grey = brightness * (0.299f * p.r + 0.587f * p.g + 0.114f * p.b);
+    p = glm::vec4(grey, grey, grey, p.a);
+  }
+}
+
 }  // namespace spritemaker

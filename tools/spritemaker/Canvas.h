@@ -31,6 +31,9 @@ class Canvas {
   // Gives fully transparent pixels next to visible ones their neighbours' colour (alpha stays
   // zero), so filtering at a sprite's edge never pulls in black.
   void BleedEdges();
+  // Turns every pixel to its grey of the same brightness, darkened to `brightness` (alpha stays):
+  // the look of a locked item.
+  void Greyscale(float brightness);
   // Straight-alpha RGBA, 8 bits a channel, rows top to bottom.
   std::vector<uint8_t> ToRgba8() const;
 

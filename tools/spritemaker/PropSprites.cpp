@@ -1,6 +1,8 @@
 #include "tools/spritemaker/PropSprites.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "tools/spritemaker/SpriteBook.h"
 #include "tools/spritemaker/Style.h"
@@ -88,13 +90,21 @@ void DrawChainsaw(Canvas& c) {
   c.Fill(turn(Shape::Circle({51, 66}, 6)), kWhite);
 }
 
+constexpr float kLockedBrightness = 0.75f;
+
 }  // namespace
 
+// Each prop in colour, and greyed ("Prop/<name>Grey") for its locked button.
 void AddPropSprites(SpriteBook& book) {
-  book.Add({"Prop/Lightning", 128, 128, std::nullopt, DrawLightning});
-  book.Add({"Prop/Missiles", 128, 128, std::nullopt, DrawMissiles});
-  book.Add({"Prop/Mine", 128, 128, std::nullopt, DrawMine});
-  book.Add({"Prop/Chainsaw", 128, 128, std::nullopt, DrawChainsaw});
+  const std::pair<const char*, void (*)(Canvas&)> props[] = {
+      {"Prop/Lightning", DrawLightning}, {"Prop/Missiles", DrawMissiles}, {"Prop/Mine", DrawMine}, {"Prop/Chainsaw", DrawChainsaw}};
+  for (const auto& [name, draw] : props) {
+    book.Add({name, 128, 128, std::nullopt, draw});
+    book.Add({std::string(name) + "Grey", 128, 128, std::nullopt, [draw](Canvas& c) {
+                draw(c);
+                c.Greyscale(kLockedBrightness);
+              }});
+  }
 }
 
 }  // namespace spritemaker
