@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/core/Time.h"
 #include "engine/platform/App.h"
 #include "game/autoplay/StageView.h"
@@ -14,7 +15,7 @@
 namespace {
 nlohmann::json Screens() {
   nlohmann::json names = nlohmann::json::array();
-  if (const UIManager* ui = UIManager::Instance())
+  if (const UIManager* ui = engine::SceneSingleton<UIManager>::Find())
     for (int i = 0; i < ui->transform().ChildCount(); ++i) {
       const engine::GameObject& screen = ui->transform().GetChild(i)->gameObject();
       if (screen.ActiveInHierarchy()) names.push_back(screen.Name());
@@ -42,7 +43,7 @@ nlohmann::json GameStateReport::Now(engine::App& app) {
   nlohmann::json state = {{"frames", app.FramesRun()}, {"time", engine::Time::Now()}, {"screens", Screens()},
                           {"store", Store(app.GetPrefs())}};
   if (const engine::Scene* scene = engine::Engine::ActiveScene()) state["scene"] = scene->Name();
-  if (const MainManager* session = MainManager::Instance()) {
+  if (const MainManager* session = engine::SceneSingleton<MainManager>::Find()) {
     state["level"] = session->CurUserLevel;
     state["stage"] = session->GameStage;
     state["live"] = StageView::RunLive();
