@@ -60,7 +60,9 @@ std::vector<glm::vec2> StageView::Zombies(const MainManager& session) {
 std::optional<ArenaView> StageView::Arena(const engine::GameObject& stage) {
   const auto walls = stage.GetComponentsInChildren<Wall>();
   if (walls.empty()) return std::nullopt;
-  ArenaView arena{glm::vec2(1e30f), glm::vec2(-1e30f)};
+  ArenaView arena;
+  arena.min = glm::vec2(1e30f);
+  arena.max = glm::vec2(-1e30f);
   for (const Wall* wall : walls) {
     const glm::vec2 p = Ground(wall->transform().Position());
     arena.min = glm::min(arena.min, p);

@@ -1,6 +1,7 @@
 #include "game/enemies/ZombieGroup.h"
 
 #include "engine/core/Math.h"
+#include "engine/core/Nearest.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -96,16 +97,7 @@ const std::vector<ZombieController*>& ZombieGroup::LiveZombies() {
 }
 
 ZombieController* ZombieGroup::Nearest(const std::vector<ZombieController*>& zombies, const glm::vec3& point) {
-  ZombieController* nearest = nullptr;
-  float best = 0;
-  for (ZombieController* z : zombies) {
-    const float d = glm::distance(z->transform().Position(), point);
-    if (!nearest || d < best) {
-      nearest = z;
-      best = d;
-    }
-  }
-  return nearest;
+  return engine::Nearest(zombies, point);
 }
 
 void ZombieGroup::ElectLeader(const std::vector<ZombieController*>& zombies) {

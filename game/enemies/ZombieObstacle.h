@@ -18,8 +18,6 @@ class Session;
 
 class ZombieObstacle : public engine::Component {
  public:
-  static constexpr float kFlamesAhead = 0.5f;  // along the car's forward direction
-  static constexpr float kFlamesSeconds = 10;
   static constexpr const char* kCarTag = "Car";
 
   ZombieType zombieType = ZombieType::None;
@@ -31,8 +29,6 @@ class ZombieObstacle : public engine::Component {
   void LoadDieEff(engine::Transform& trans) const;
 
   // Flames `effect` on the car `car`: on its child "Chasis", half a unit ahead of the car,
-  // gone after ten seconds. An empty name puts none.
-  static void PutFlames(const std::string& effect, engine::Transform& car);
   // What follows the flames when a robot wrecks the car: a large vibration, the lost run.
   static void WreckCar(Session& session);
 };

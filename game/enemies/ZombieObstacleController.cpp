@@ -15,6 +15,7 @@
 #include "game/session/ResMgr.h"
 #include "game/session/Session.h"
 #include "game/sound/AudioManager.h"
+#include "game/vehicle/CarFire.h"
 #include "game/vehicle/InputManager.h"
 
 REGISTER_COMPONENT(ZombieObstacleController);
@@ -104,7 +105,7 @@ void ZombieObstacleController::GripCar() {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayObstacleAttack();
 }
 
-void ZombieObstacleController::LoadDieEff(engine::Transform& trans) const { ZombieObstacle::PutFlames(DieEff, trans); }
+void ZombieObstacleController::LoadDieEff(engine::Transform& trans) const { CarFire::Attach(DieEff, trans); }
 
 void ZombieObstacleController::UpdateOrigin() { transform().SetLocalPosition(origin); }
 

@@ -1,5 +1,6 @@
 #include "game/enemies/ZombieObstacleGroup.h"
 
+#include "engine/core/Nearest.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/enemies/ZombieObstacleController.h"
@@ -28,15 +29,7 @@ std::vector<ZombieObstacleController*> ZombieObstacleGroup::Robots() const {
 }
 
 void ZombieObstacleGroup::ElectLeader(const std::vector<ZombieObstacleController*>& robots) {
-  ZombieObstacleController* leader = nullptr;
-  float best = 0;
-  for (ZombieObstacleController* r : robots) {
-    const float d = glm::distance(r->transform().Position(), target);
-    if (!leader || d < best) {
-      leader = r;
-      best = d;
-    }
-  }
+  ZombieObstacleController* leader = engine::Nearest(robots, target);
   targetZombie = leader;
   if (leader) leader->isTargetZombie = true;
 }

@@ -9,16 +9,9 @@
 
 class Wall : public engine::Component {
  public:
-  static constexpr float kFireAhead = 0.5f;     // the fire sits this far ahead of what hit
-  static constexpr float kFireSeconds = 10;     // and burns this long
-
   std::string DieEff = "Effect_Car_MingHuo_A_01";  // fire effect (under "Effect/"); empty: none
 
   static void DeclareFields(engine::Fields<Wall>& f) { f.Add("DieEff", &Wall::DieEff); }
 
   void OnTriggerEnter(engine::Collider& other) override;
-
- private:
-  // The fire on the hit transform's child "Chasis" (at the top level when there is none).
-  void AttachFire(engine::Transform& hit) const;
 };
