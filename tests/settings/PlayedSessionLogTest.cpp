@@ -1,7 +1,8 @@
 // One played session through both screens, tapped as a player would, and the order their
-// reports reach the analytics log: a launch in Europe without consent asks first, I AGREE opens
-// the home screen, the gear opens the settings, every switch is flipped once, both links are
-// followed, and the erase is asked for and cancelled before the settings close.
+// reports reach the analytics log: a launch in Europe without consent asks first, its privacy
+// link is followed, I AGREE opens the home screen, the gear opens the settings, every switch is
+// flipped once, the links are followed, and the erase is asked for and cancelled before the
+// settings close.
 #include <regex>
 
 #include "tests/settings/SettingsFixture.h"
@@ -25,15 +26,16 @@ Lines ScreenReports() {
 TEST_F(SettingsTest, APlayedSessionReportsBothScreensInTheCatalogueOrder) {
   LaunchWith(1, false, true);
   ASSERT_NE(Screen<UIGDPR>(), nullptr);
+  const size_t opened = engine::Application::OpenedURLs().size();
+  TapOn(UIGDPR::UIName, "Panel/Privacy");
   TapOn(UIGDPR::UIName, "Panel/Start");
   ASSERT_NE(Screen<UIMain>(), nullptr);
   OpenSettings();
   for (const char* row : {"Sound", "Vibrate", "PersonalAds"}) TapOn(UISetting::UIName, std::string("Panel/") + row + "/Toggle");
-  const size_t opened = engine::Application::OpenedURLs().size();
   for (const char* link : {"Panel/Privacy", "Panel/User"})
     if (Ui().GetUIByName(UISetting::UIName)->transform().Find(link)->gameObject().ActiveInHierarchy())
       TapOn(UISetting::UIName, link);
-  EXPECT_GT(engine::Application::OpenedURLs().size(), opened) << "the privacy link opened";
+  EXPECT_GE(engine::Application::OpenedURLs().size(), opened + 2) << "both screens' privacy links opened";
   TapOn(UISetting::UIName, "Panel/Erase");
   TapOn(UISetting::UIName, "DeletePopup/Box/Keep");
   TapOn(UISetting::UIName, "Panel/Close");
