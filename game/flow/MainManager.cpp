@@ -189,6 +189,26 @@ void MainManager::CreateCar() {
   if (GameCar) SessionLinks::FitPropMount(*GameCar);
 }
 
+void MainManager::ChangeCarByName(const std::string& carName) {
+  UseRandomCarName = carName;
+  SwapCar(carName);
+}
+
+void MainManager::LeaveGarage() {
+  SessionLinks::ReturnFromGarage();
+  EndTrialCar();
+  SwapCar(Global::Instance().GameCarName());
+}
+
+void MainManager::SwapCar(const std::string& carName) {
+  DestroyCar();
+  CarName = carName;
+  CreateCar();
+  mCarEngine = GameCar ? GameCar->GetComponent<CarEngine>() : nullptr;
+  if (mCarEngine) SessionLinks::CameraFollow(carCameraFollow.Get(), &GameCar->transform());
+  if (GameCar && GameScene) ParkCarOnCarPoint();
+}
+
 void MainManager::DestroyCar() {
   Destroy(GameCar.Get());
   GameCar = nullptr;

@@ -150,6 +150,11 @@ class MainManager : public engine::Component, public Session {
   void InterstitialShown() override { PlayLevelCount = 0; }
   void EndTrialCar() override { UseRandomCarName.clear(); }
 
+  // The garage (Session). The new car takes the active stage's "CarPoint" (the world origin
+  // without one).
+  void ChangeCarByName(const std::string& carName) override;
+  void LeaveGarage() override;
+
   // Props (Session).
   engine::GameObject* GetGameScene() const override { return GameScene.Get(); }
   void UseProp(int propid) override;
@@ -207,6 +212,8 @@ class MainManager : public engine::Component, public Session {
   bool storeErased_ = false;  // set by StartOverFromFreshStore: nothing more is saved
   void RefreshBonusProgress();
   void CreateCar();
+  // The car `carName` replaces the current one; it is the controlled car and the camera's target.
+  void SwapCar(const std::string& carName);
   void DestroyCar();
   // Every stage of the level under this object, hidden, StageDistance apart along x.
   void BuildLevelStages();

@@ -117,6 +117,18 @@ void UIMain::OnSettingBtnClick() {
   if (UIManager* ui = UIManager::Instance()) ui->LoadUIByName(UIManager::kUISetting);
 }
 
+void UIMain::OnGarageBtnClick() {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  AudioManager* audio = AudioManager::Instance();
+  if (audio) audio->PlayBtnClick();
+  ui->CloseUIByName(UIName);
+  ui->LoadUIByName(UIManager::kUIGarage);
+  ui->ChangeUIChildToLast(UIMoney::UIName);
+  if (audio) audio->PlayOpenGarage();
+  Global::Instance().SetFirstGarage(true);
+}
+
 void UIMain::SetBonusProcess(int curLevel, int bonusLevel) {
   if (engine::ui::Text* text = txtBonusProcess.Get())
     text->text = curLevel >= bonusLevel ? std::string(kBonusReady)

@@ -95,6 +95,14 @@ class Session {
   // A car lent for one level goes back: at the end of that level, or when the offer is left.
   virtual void EndTrialCar() = 0;
 
+  // ---- The garage ----------------------------------------------------------------------------
+  // Lends the car `carName` for this level: the car on the stage is replaced by one from that
+  // template on the same stage point, keeping the bank and the camera's target.
+  virtual void ChangeCarByName(const std::string& carName) = 0;
+  // The garage screen was left: the home screen returns in front, and the car on the stage
+  // becomes the stored car (no car is lent any more).
+  virtual void LeaveGarage() = 0;
+
   // ---- Props ---------------------------------------------------------------------------------
   // The active stage's root (effects and projectiles are placed under it); null when none.
   virtual engine::GameObject* GetGameScene() const = 0;
