@@ -1,3 +1,4 @@
+#include "game/garage/GarageManager.h"
 #include "game/flow/MainManager.h"
 
 #include <algorithm>
@@ -198,6 +199,27 @@ void MainManager::LeaveGarage() {
   SessionLinks::ReturnFromGarage();
   EndTrialCar();
   SwapCar(Global::Instance().GameCarName());
+}
+
+bool MainManager::HasCarToLend() const {
+  const GarageManager* garage = GarageManager::Instance();
+  return garage && !garage->AllUnlockCar();
+}
+
+void MainManager::ShowCarToLend(bool show) {
+  GarageManager* garage = GarageManager::Instance();
+  if (!garage) return;
+  if (show) garage->LoadRandomCar();
+  garage->ShowCarEff(show, false);
+  garage->ShowGarageCamera(show);
+}
+
+void MainManager::StartRunWithLentCar() {
+  GarageManager* garage = GarageManager::Instance();
+  if (!garage || !garage->UseRandomCar()) return;
+  ShowCarToLend(false);
+  SessionLinks::OpenRunScreensFromHome();
+  StartGame();
 }
 
 void MainManager::SwapCar(const std::string& carName) {

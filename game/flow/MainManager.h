@@ -154,6 +154,9 @@ class MainManager : public engine::Component, public Session {
   // without one).
   void ChangeCarByName(const std::string& carName) override;
   void LeaveGarage() override;
+  bool HasCarToLend() const override;
+  void ShowCarToLend(bool show) override;
+  void StartRunWithLentCar() override;
 
   // Props (Session).
   engine::GameObject* GetGameScene() const override { return GameScene.Get(); }

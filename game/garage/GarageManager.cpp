@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "game/session/Global.h"
 #include "game/session/ResMgr.h"
+#include "game/session/Session.h"
 #include "game/vehicle/CarEngine.h"
 #include "game/vehicle/CarUserControl.h"
 #include "game/vehicle/Rotate.h"
@@ -185,6 +186,14 @@ std::string GarageManager::RandomCarName() const {
   const std::vector<CarType>& variants = catalog_.Variants(carType);
   if (carColorRandom < 0 || carColorRandom >= static_cast<int>(variants.size())) return "";
   return variants[static_cast<size_t>(carColorRandom)].CarName;
+}
+
+bool GarageManager::UseRandomCar() {
+  const std::string name = RandomCarName();
+  Session* session = Session::Instance();
+  if (name.empty() || !session) return false;
+  session->ChangeCarByName(name);
+  return true;
 }
 
 void GarageManager::SelectCarType(const std::string& type, bool isLock) {

@@ -69,6 +69,8 @@ class GarageManager : public engine::Component {
   void LoadRandomCar();
   // The drawn car's template name, or empty when no valid draw was made.
   std::string RandomCarName() const;
+  // Lends the drawn car to the session for this level; false (nothing lent) without a draw.
+  bool UseRandomCar();
   // Previews `type`: a locked type as the silhouette of its first variant; an unlocked one
   // becomes the player's car in its last chosen colour (and stays unlocked for good).
   void SelectCarType(const std::string& type, bool isLock);

@@ -36,6 +36,7 @@ class UIMain : public engine::Component {
     h.Add("OnSettingBtnClick", &UIMain::OnSettingBtnClick);
     h.Add("OnBonusStageBtnClick", &UIMain::OnBonusStageBtnClick);
     h.Add("OnGarageBtnClick", &UIMain::OnGarageBtnClick);
+    h.Add("OnTryForFreeBtnClick", &UIMain::OnTryForFreeBtnClick);
   }
 
   void Start() override;
@@ -53,6 +54,8 @@ class UIMain : public engine::Component {
   // Leaves the home screen for the garage (the money display stays in front of it); the first
   // visit is remembered, so the pointer to the garage button goes for good.
   void OnGarageBtnClick();
+  // A rewarded advert, then a run with the car on offer; a view that does not pay changes nothing.
+  void OnTryForFreeBtnClick();
   void ShowBtn(bool _show);
   void ShowGarageGuide(bool show);
   void ShowGarageTip(bool show);
