@@ -60,6 +60,12 @@ class Autopilot {
   // else the button `decline` names.
   engine::GameObject* ScreenButton(engine::GameObject& screen, const char* decline);
   static engine::GameObject* AdvertClose(const engine::Scene& scene);
+  // The home screen's garage button once per run started while its marks say a car can be
+  // bought; null otherwise.
+  engine::GameObject* GarageButton(const engine::Scene& scene, engine::GameObject* home);
+  // In the garage: its random unlock once per visit while it can be pressed, then the way out
+  // (null while the lottery runs).
+  engine::GameObject* GarageTarget(const engine::Scene& scene, engine::GameObject& garage);
   // `child` of an open screen when it is shown, can be pressed and is the topmost control
   // under its centre.
   static engine::GameObject* Tappable(const engine::Scene& scene, engine::GameObject* control);
@@ -83,6 +89,8 @@ class Autopilot {
   int noticedFrames_ = 0;
   bool abandon_ = false;
   engine::Handle<engine::GameObject> advertTakenOn_;  // the screen an advert was taken on
+  engine::Handle<engine::GameObject> boughtIn_;       // the garage visit a car was bought on
+  int garageVisitedAt_ = -1;  // the runs started ("GameCount") when the garage was last visited
   engine::Handle<engine::GameObject> arenaStage_;
   std::optional<ArenaView> arena_;
   CarMotion motion_;
