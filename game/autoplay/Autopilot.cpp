@@ -108,7 +108,7 @@ engine::GameObject* Autopilot::TapTarget(const engine::Scene& scene) {
 }
 
 engine::GameObject* Autopilot::GarageButton(const engine::Scene& scene, engine::GameObject* home) {
-  if (Global::Instance().GameCount() == garageVisitedAt_) return nullptr;
+  if (!options_.visitGarage || Global::Instance().GameCount() == garageVisitedAt_) return nullptr;
   if (!Shown(Child(home, kGarageTip)) && !Shown(Child(home, kGarageGuide))) return nullptr;
   return Tappable(scene, Child(home, kGarageButton));
 }

@@ -28,6 +28,7 @@ class Scene;
 
 struct AutopilotOptions {
   bool takeAdverts = false;
+  bool visitGarage = true;  // spend the bank on random car unlocks when the home screen offers one
 };
 
 class Autopilot {

@@ -222,6 +222,13 @@ void MainManager::StartRunWithLentCar() {
   StartGame();
 }
 
+void MainManager::ShowCarInShowroom(bool show) {
+  GarageManager* garage = GarageManager::Instance();
+  if (!garage) return;
+  if (show) return garage->LoadTryCarObj(false, UseRandomCarName);
+  garage->ShowGarageCamera(false);
+}
+
 void MainManager::SwapCar(const std::string& carName) {
   DestroyCar();
   CarName = carName;

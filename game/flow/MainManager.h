@@ -157,6 +157,7 @@ class MainManager : public engine::Component, public Session {
   bool HasCarToLend() const override;
   void ShowCarToLend(bool show) override;
   void StartRunWithLentCar() override;
+  void ShowCarInShowroom(bool show) override;
 
   // Props (Session).
   engine::GameObject* GetGameScene() const override { return GameScene.Get(); }

@@ -109,6 +109,9 @@ class Session {
   virtual bool HasCarToLend() const = 0;
   virtual void ShowCarToLend(bool show) = 0;
   virtual void StartRunWithLentCar() = 0;
+  // The continue offer's backdrop: the run's car (the lent one, if any) standing still in the
+  // showroom, or the road again.
+  virtual void ShowCarInShowroom(bool show) = 0;
 
   // ---- Props ---------------------------------------------------------------------------------
   // The active stage's root (effects and projectiles are placed under it); null when none.

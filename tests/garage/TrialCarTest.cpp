@@ -7,6 +7,7 @@
 #include "game/screens/UIMain.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIRunning.h"
+#include "game/screens/UITryAgain.h"
 #include "tests/ads/AdsFixture.h"
 #include "tests/garage/GarageFixture.h"
 
@@ -63,6 +64,26 @@ TEST_F(TrialCarTest, WithEveryCarUnlockedNoTrialIsOffered) {
   UIMain* home = HomeWith({});
   ASSERT_NE(home, nullptr);
   EXPECT_FALSE(home->tryForFreePopup->ActiveSelf());
+  EXPECT_FALSE(Garage().mCamera->gameObject().ActiveSelf());
+}
+
+// The continue offer after a wreck shows the lent car standing in the showroom; leaving the
+// offer shows the road again.
+TEST_F(TrialCarTest, TheContinueOfferShowsTheRunsCarInTheShowroom) {
+  UIMain* home = HomeWith({"Car10"});
+  ASSERT_NE(home, nullptr);
+  home->OnTryForFreeBtnClick();
+  for (int i = 0; i < 20 && UIManager::Instance()->GetUIByName(UIMain::UIName); ++i) h->AdvanceRealTime(0.5);
+  const std::string lent = Garage().RandomCarName();
+  Session().OverGame();
+  h->AdvanceGameTime(1.0);
+  UITryAgain* offer = UIManager::Instance()->OpenScreen<UITryAgain>(UITryAgain::UIName);
+  ASSERT_NE(offer, nullptr);
+  EXPECT_TRUE(Garage().mCamera->gameObject().ActiveSelf());
+  ASSERT_TRUE(Garage().Car());
+  EXPECT_EQ(Garage().Car()->Name(), lent);
+  offer->OnReturnBtnClick();
+  h->RunFrames(1);
   EXPECT_FALSE(Garage().mCamera->gameObject().ActiveSelf());
 }
 
