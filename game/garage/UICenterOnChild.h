@@ -40,7 +40,6 @@ class UICenterOnChild : public engine::Component, public engine::ui::DragListene
   void SetCurrentPageIndex(int index);
   int GetCurrentPageIndex() const { return currentPage; }
   int GetTotalPages() const { return pageCount; }
-  float TargetPagePosition() const { return targetPagePosition; }
   // Shows or hides the arrows and marks; while hidden the list cannot be dragged.
   void ShowObjRoot(bool _show);
 

@@ -94,8 +94,6 @@ class UIGarage : public engine::Component {
   std::vector<int> LockedItemsOfPage() const;
   bool IsAllUnlock() const;
   bool LotteryRunning() const { return lotteryRunning_; }
-  int CarItemIndex() const { return carItemIndex_; }
-  int ColorItemIndex() const { return colorItemIndex_; }
   const std::vector<UICarItem*>& CarItemList() const { return carItems_; }
 
   void GarageGuide();

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Random.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "game/vehicle/CarEngine.h"
 #include "game/vehicle/Rotate.h"
@@ -121,6 +122,18 @@ TEST_F(GarageTest, TheChosenCarSurvivesARelaunch) {
   EXPECT_EQ(Global::Instance().GameCarTypeName(), "Car08");
   ASSERT_TRUE(Session().GetGameCar());
   EXPECT_EQ(Session().GetGameCar()->Name(), "Car08_4");
+}
+
+// A kill can come at any moment: the choice is on the disk at the end of the frame it was made.
+TEST_F(GarageTest, TheChosenCarIsOnTheDiskAtTheEndOfItsFrame) {
+  Launch();
+  Garage().SelectCarType("Car11", false);
+  Garage().SelectCarColor(1);
+  h->RunFrames(1);
+  const engine::Prefs onDisk(h->DataDir());
+  EXPECT_EQ(onDisk.GetString(Global::kCarName, ""), "Car11_2");
+  EXPECT_EQ(onDisk.GetString(Global::kCarTypeName, ""), "Car11");
+  EXPECT_EQ(onDisk.GetInt("Car11", 0), 1);
 }
 
 TEST_F(GarageTest, AStoredCarThatNoLongerExistsFallsBackToTheDefaultWithOneLine) {

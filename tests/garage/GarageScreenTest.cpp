@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "game/garage/UICarItem.h"
 #include "game/garage/UICenterOnChild.h"
 #include "game/garage/UIGarage.h"
@@ -113,6 +114,34 @@ TEST_F(GarageScreenTest, AColourChangeNeverLandsOnTheCurrentColour) {
     EXPECT_EQ(Global::Instance().GameCarTypeName(), "Car01");
   }
   EXPECT_EQ(Session().BigTotalMoney(), BigInteger(5000 - 8 * 100));
+}
+
+TEST_F(GarageScreenTest, TheCarListComesToRestOnTheNearerPage) {
+  OpenGarage("0");
+  UICenterOnChild& list = *Screen().CenterOnChild;
+  auto* scroll = list.gameObject().GetComponent<engine::ui::ScrollView>();
+  ASSERT_NE(scroll, nullptr);
+  struct Case {
+    float releasedAt;
+    int page;
+  };
+  for (const Case& c : {Case{0.51f, 1}, Case{0.49f, 0}, Case{0.5f, 0}}) {
+    scroll->BeginDrag();
+    scroll->SetNormalizedPosition(c.releasedAt);
+    h->RunFrames(5);
+    EXPECT_FLOAT_EQ(scroll->normalizedPosition, c.releasedAt) << "no glide under the finger";
+    scroll->EndDrag();
+    h->AdvanceGameTime(1.5);
+    EXPECT_EQ(list.GetCurrentPageIndex(), c.page) << c.releasedAt;
+    EXPECT_NEAR(scroll->normalizedPosition, static_cast<float>(c.page), 1e-3f) << c.releasedAt;
+    EXPECT_EQ(list.ToLeftBtn->ActiveSelf(), c.page == 1);
+    EXPECT_EQ(list.ToRightBtn->ActiveSelf(), c.page == 0);
+  }
+  list.ToLeft();  // already at the first page
+  EXPECT_EQ(list.GetCurrentPageIndex(), 0);
+  list.ToRight();
+  list.ToRight();  // the last page stops it
+  EXPECT_EQ(list.GetCurrentPageIndex(), 1);
 }
 
 TEST_F(GarageScreenTest, LeavingRestoresThePaintAndDrivesTheChosenCar) {
