@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Application.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/garage/GarageManager.h"
 #include "game/session/Global.h"
+#include "tests/ads/AdsFixture.h"
 #include "tests/flow/FlowFixture.h"
 
 namespace garage_test {
@@ -33,6 +35,32 @@ class GarageTest : public flow_test::FlowTest {
   glm::vec4 PaintColor(const std::string& carName) {
     const engine::Material* paint = Garage().PaintOf(carName);
     return paint ? paint->GetColor(GarageManager::kColor) : glm::vec4(-1);
+  }
+};
+
+// Online, with rewarded adverts that load in half a second and play out by themselves.
+class OnlineGarageTest : public GarageTest {
+ protected:
+  void SetUp() override {
+    GarageTest::SetUp();
+    LocalAdSdk::Reset();
+    LocalAdSettings::SetOverride([](LocalAdSettings& s) {
+      ads_test::DefaultScript(s);
+      s.autoComplete = true;
+    });
+  }
+  void TearDown() override {
+    h.reset();
+    engine::Application::SetNetworkOverride(std::nullopt);
+    LocalAdSettings::SetOverride({});
+    LocalAdSdk::Reset();
+  }
+  // Relaunches on the same store, online, and waits for an advert to load (the home screen looks
+  // at its offer twice a second).
+  void RelaunchOnline() {
+    Relaunch();
+    engine::Application::SetNetworkOverride(true);
+    h->AdvanceRealTime(1.5);
   }
 };
 

@@ -3,40 +3,22 @@
 // played with that car, its type left locked.
 #include <gtest/gtest.h>
 
-#include "engine/platform/Application.h"
 #include "game/screens/UIMain.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIRunning.h"
 #include "game/screens/UITryAgain.h"
-#include "tests/ads/AdsFixture.h"
 #include "tests/garage/GarageFixture.h"
 
 namespace garage_test {
 namespace {
 
-class TrialCarTest : public GarageTest {
+class TrialCarTest : public OnlineGarageTest {
  protected:
-  void SetUp() override {
-    GarageTest::SetUp();
-    LocalAdSdk::Reset();
-    LocalAdSettings::SetOverride([](LocalAdSettings& s) {
-      ads_test::DefaultScript(s);
-      s.autoComplete = true;
-    });
-  }
-  void TearDown() override {
-    h.reset();
-    engine::Application::SetNetworkOverride(std::nullopt);
-    LocalAdSettings::SetOverride({});
-    LocalAdSdk::Reset();
-  }
   // The home screen of a returning player online, with only `locked` still locked.
   UIMain* HomeWith(const std::vector<std::string>& locked) {
     Launch();
     UnlockAllBut(locked);
-    Relaunch();
-    engine::Application::SetNetworkOverride(true);
-    h->AdvanceRealTime(1.5);  // the advert loads; the offer is looked at twice a second
+    RelaunchOnline();  // the advert loads; the offer is looked at twice a second
     return UIManager::Instance()->OpenScreen<UIMain>(UIMain::UIName);
   }
 };
