@@ -51,13 +51,13 @@ int SavedVariant(const GarageManager& garage, const std::string& type) {
   return saved >= 0 && saved < count ? saved : 0;
 }
 
-// The button rises from kSlideInDistance canvas-hundreds below its place.
+// The button rises into its place from kSlideInDistance below it.
 void SlideIn(engine::GameObject* button) {
   auto* rect = button ? button->GetComponent<engine::ui::RectTransform>() : nullptr;
   if (!rect) return;
   const float y = rect->anchoredPosition.y;
   engine::Handle<engine::ui::RectTransform> held(rect);
-  rect->anchoredPosition.y = y - UIGarage::kSlideInDistance * 100;
+  rect->anchoredPosition.y = y - UIGarage::kSlideInDistance;
   engine::Tween::Value(*button, rect->anchoredPosition.y, y, UIGarage::kSlideInSeconds, [held](float v) {
     if (held) held->anchoredPosition.y = v;
   });

@@ -34,7 +34,7 @@ class UIGarage : public engine::Component {
   static constexpr int kItemsPerPage = 9;
   static constexpr int kGridSide = 3;      // a page lays its items out three by three
   static constexpr float kCellGap = 24;    // canvas pixels between neighbouring items
-  static constexpr float kSlideInDistance = 4;  // the buttons rise into place from this far below
+  static constexpr float kSlideInDistance = 400;  // canvas pixels the buttons rise into place from
   static constexpr float kSlideInSeconds = 0.5f;
   static constexpr float kGuideSeconds = 0.5f;  // how often the unlock's affordability is looked at
   static constexpr float kGrey = 0.5f;
