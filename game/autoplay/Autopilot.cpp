@@ -30,6 +30,14 @@ constexpr const char* kWatchAdvert = "WatchAd";
 constexpr const char* kNoThanks = "NoThanks";
 constexpr const char* kBack = "Back";
 constexpr const char* kBonusStage = "Bonus/Play";
+constexpr const char* kGarageButton = "GarageBtn";
+constexpr const char* kGarageTip = "GarageBtn/Tip";
+constexpr const char* kGarageGuide = "GarageGuide";
+constexpr const char* kGarageUnlockRoot = "UnlockButton";
+constexpr const char* kGarageUnlock = "UnlockButton/Button";
+constexpr const char* kGarageClose = "CloseBtn";
+
+bool Shown(engine::GameObject* object) { return object && object->ActiveInHierarchy(); }
 
 engine::GameObject* Child(engine::GameObject* screen, const char* name) {
   if (!screen) return nullptr;
@@ -92,8 +100,10 @@ engine::GameObject* Autopilot::TapTarget(const engine::Scene& scene) {
   }
   if (StageView::RunLive())
     return abandon_ ? Tappable(scene, Child(ui->GetUIByName(UIRunning::UIName), kBack)) : StockedProp(scene);
+  if (engine::GameObject* garage = ui->GetUIByName(UIManager::kUIGarage)) return GarageTarget(scene, *garage);
   engine::GameObject* home = ui->GetUIByName(UIMain::UIName);
   if (engine::GameObject* bonus = Tappable(scene, Child(home, kBonusStage))) return bonus;
+  if (engine::GameObject* garage = GarageButton(scene, home)) return garage;
   return Tappable(scene, Child(home, kStartArea));
 }
 
@@ -106,6 +116,19 @@ engine::GameObject* Autopilot::StockedProp(const engine::Scene& scene) {
     if (engine::GameObject* prop = Tappable(scene, Child(bar, button.c_str()))) return prop;
   }
   return nullptr;
+}
+
+engine::GameObject* Autopilot::GarageButton(const engine::Scene& scene, engine::GameObject* home) {
+  if (!options_.visitGarage || Global::Instance().GameCount() == garageVisitedAt_) return nullptr;
+  if (!Shown(Child(home, kGarageTip)) && !Shown(Child(home, kGarageGuide))) return nullptr;
+  return Tappable(scene, Child(home, kGarageButton));
+}
+
+engine::GameObject* Autopilot::GarageTarget(const engine::Scene& scene, engine::GameObject& garage) {
+  garageVisitedAt_ = Global::Instance().GameCount();
+  if (boughtIn_.Get() != &garage)
+    if (engine::GameObject* unlock = Tappable(scene, Child(&garage, kGarageUnlock))) return unlock;
+  return Tappable(scene, Child(&garage, kGarageClose));
 }
 
 engine::GameObject* Autopilot::ScreenButton(engine::GameObject& screen, const char* decline) {
@@ -140,6 +163,10 @@ void Autopilot::Tap(engine::GameObject& control) {
   // One advert per result or offer: the screen's advert button sits right under its root.
   if (control.Name() == kWatchAdvert && control.transform().Parent())
     advertTakenOn_ = &control.transform().Parent()->gameObject();
+  const engine::Transform* parent = control.transform().Parent();
+  // The random unlock sits right under the garage screen's unlock group, under the screen.
+  if (parent && parent->gameObject().Name() == kGarageUnlockRoot && parent->Parent())
+    boughtIn_ = &parent->Parent()->gameObject();
   tapping_ = Centre(*control.GetComponent<engine::ui::RectTransform>());
   engine::Input::PointerDown(*tapping_);
 }

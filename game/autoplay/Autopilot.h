@@ -30,6 +30,7 @@ class Scene;
 
 struct AutopilotOptions {
   bool takeAdverts = false;
+  bool visitGarage = true;  // spend the bank on random car unlocks when the home screen offers one
 };
 
 class Autopilot {
@@ -65,6 +66,12 @@ class Autopilot {
   // prop, then rests), else null.
   engine::GameObject* StockedProp(const engine::Scene& scene);
   static engine::GameObject* AdvertClose(const engine::Scene& scene);
+  // The home screen's garage button once per run started while its marks say a car can be
+  // bought; null otherwise.
+  engine::GameObject* GarageButton(const engine::Scene& scene, engine::GameObject* home);
+  // In the garage: its random unlock once per visit while it can be pressed, then the way out
+  // (null while the lottery runs).
+  engine::GameObject* GarageTarget(const engine::Scene& scene, engine::GameObject& garage);
   // `child` of an open screen when it is shown, can be pressed and is the topmost control
   // under its centre.
   static engine::GameObject* Tappable(const engine::Scene& scene, engine::GameObject* control);
@@ -88,6 +95,8 @@ class Autopilot {
   int noticedFrames_ = 0;
   bool abandon_ = false;
   engine::Handle<engine::GameObject> advertTakenOn_;  // the screen an advert was taken on
+  engine::Handle<engine::GameObject> boughtIn_;       // the garage visit a car was bought on
+  int garageVisitedAt_ = -1;  // the runs started ("GameCount") when the garage was last visited
   engine::Handle<engine::GameObject> arenaStage_;
   std::optional<ArenaView> arena_;
   CarMotion motion_;

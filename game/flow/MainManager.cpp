@@ -1,3 +1,4 @@
+#include "game/garage/GarageManager.h"
 #include "game/flow/MainManager.h"
 
 #include <algorithm>
@@ -183,6 +184,41 @@ void MainManager::CreateCar(const std::string& carName) {
   auto car = engine::Resources::Load(ContentNames::kCarFolder + carName);
   GameCar = car ? car->Instantiate(*GetScene()) : nullptr;
   if (GameCar) SessionLinks::FitPropMount(*GameCar);
+}
+
+// The car chosen in the garage takes the stage (ChangeCar), no longer a lent one.
+void MainManager::LeaveGarage() {
+  SessionLinks::ReturnFromGarage();
+  EndTrialCar();
+  ChangeCar();
+}
+
+bool MainManager::HasCarToLend() const {
+  const GarageManager* garage = GarageManager::Instance();
+  return garage && !garage->AllUnlockCar();
+}
+
+void MainManager::ShowCarToLend(bool show) {
+  GarageManager* garage = GarageManager::Instance();
+  if (!garage) return;
+  if (show) garage->LoadRandomCar();
+  garage->ShowCarEff(show, false);
+  garage->ShowGarageCamera(show);
+}
+
+void MainManager::StartRunWithLentCar() {
+  GarageManager* garage = GarageManager::Instance();
+  if (!garage || !garage->UseRandomCar()) return;
+  ShowCarToLend(false);
+  SessionLinks::OpenRunScreensFromHome();
+  StartGame();
+}
+
+void MainManager::ShowCarInShowroom(bool show) {
+  GarageManager* garage = GarageManager::Instance();
+  if (!garage) return;
+  if (show) return garage->LoadTryCarObj(false, UseRandomCarName);
+  garage->ShowGarageCamera(false);
 }
 
 void MainManager::DestroyCar() {

@@ -155,6 +155,12 @@ class MainManager : public engine::Component, public Session {
   // without one); with no active stage it stays where it was created.
   void ChangeCar() override;
   void ChangeCarByName(const std::string& carName) override;
+  // The garage (Session).
+  void LeaveGarage() override;
+  bool HasCarToLend() const override;
+  void ShowCarToLend(bool show) override;
+  void StartRunWithLentCar() override;
+  void ShowCarInShowroom(bool show) override;
 
   // Props (Session).
   engine::GameObject* GetGameScene() const override { return GameScene.Get(); }

@@ -202,6 +202,24 @@ void SessionLinks::ReturnHomeScreens() {
   ui->ChangeUIChildToFirst(UIMain::UIName);
 }
 
+void SessionLinks::ReturnFromGarage() {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  ui->CloseUIByName(UIManager::kUIGarage);
+  ui->LoadUIByName(UIMain::UIName);
+  ui->ChangeUIChildToFirst(UIMain::UIName);
+}
+
+void SessionLinks::OpenRunScreensFromHome() {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  ui->CloseUIByName(UIMain::UIName);
+  ui->LoadUIByName(UILevelShow::UIName);
+  ui->LoadUIByName(UIRunning::UIName);
+  ui->ChangeUIChildToLast(UIManager::kUIProp);
+  ui->ChangeUIChildToLast(UIRunning::UIName);
+}
+
 void SessionLinks::ShowTargetArrow(engine::GameObject& target, glm::vec2 dir, int num) {
   if (UIManager* ui = UIManager::Instance()) ui->UpdateUIArr(target, dir, num);
 }

@@ -50,6 +50,10 @@ class SessionLinks {
   static void ResumeRunScreens();
   // Open "UIMain", close "UIClown", move "UIMain" to the back.
   static void ReturnHomeScreens();
+  // Close "UIGarage"; open "UIMain" and move it to the back.
+  static void ReturnFromGarage();
+  // Close "UIMain"; open "UILevelShow" and "UIRunning"; "UIProp", then "UIRunning", to the front.
+  static void OpenRunScreensFromHome();
   // The run HUD's off-screen markers and its steering guide.
   static void ShowTargetArrow(engine::GameObject& target, glm::vec2 dir, int num);
   static void HideTargetArrow(const engine::GameObject& target);

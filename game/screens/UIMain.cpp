@@ -14,11 +14,16 @@
 #include "game/session/Global.h"
 #include "game/session/Session.h"
 #include "game/sound/AudioManager.h"
+#include "game/widgets/AdButton.h"
+#include "game/widgets/AdOffer.h"
 
 REGISTER_COMPONENT(UIMain);
 REGISTER_UI_HANDLERS(UIMain);
 
 namespace {
+
+const AdPlacement kTrialPlacement{HollyfenMgr::_61001, HollyfenMgr::_61002, HollyfenMgr::_61004, HollyfenMgr::_61006,
+                                  HollyfenMgr::_61003, HollyfenMgr::_61005, HollyfenMgr::_61008};
 
 void SetShown(engine::GameObject* object, bool show) {
   if (object) object->SetActive(show);
@@ -71,6 +76,7 @@ void UIMain::Update() {
 
 void UIMain::CheckOffer() {
   if (OfferCondition()) {
+    if (Session* session = Session::Instance()) session->ShowCarToLend(true);
     SetTryForFreePopupActive(true);
     hasRandomCar = true;
     return;
@@ -79,9 +85,10 @@ void UIMain::CheckOffer() {
   if (Session* session = Session::Instance()) session->EndTrialCar();
 }
 
-// The trial car is picked and lent by the garage; until the garage is part of the game there is
-// no locked car to offer.
-bool UIMain::OfferCondition() const { return false; }
+bool UIMain::OfferCondition() const {
+  const Session* session = Session::Instance();
+  return AdOffer::RewardedAvailable() && session && session->HasCarToLend();
+}
 
 void UIMain::SetTryForFreePopupActive(bool active) {
   if (engine::GameObject* popup = tryForFreePopup.Get()) {
@@ -98,6 +105,7 @@ void UIMain::TapToStart() {
   UIManager* ui = UIManager::Instance();
   if (!session || !ui) return;
   session->EndTrialCar();
+  session->ShowCarToLend(false);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayBtnClick();
   Global& global = Global::Instance();
   global.SetGameCount(global.GameCount() + 1);
@@ -119,6 +127,26 @@ void UIMain::OnSettingBtnClick() {
   if (UIManager* ui = UIManager::Instance()) ui->LoadUIByName(UIManager::kUISetting);
 }
 
+void UIMain::OnTryForFreeBtnClick() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayBtnClick();
+  AdButton::Play(kTrialPlacement, *this, [](CUtil::AdOutcome outcome) {
+    Session* session = Session::Instance();
+    if (outcome == CUtil::AdOutcome::Rewarded && session) session->StartRunWithLentCar();
+  });
+}
+
+void UIMain::OnGarageBtnClick() {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  AudioManager* audio = AudioManager::Instance();
+  if (audio) audio->PlayBtnClick();
+  ui->CloseUIByName(UIName);
+  ui->LoadUIByName(UIManager::kUIGarage);
+  ui->ChangeUIChildToLast(UIMoney::UIName);
+  if (audio) audio->PlayOpenGarage();
+  Global::Instance().SetFirstGarage(true);
+}
+
 void UIMain::SetBonusProcess(int curLevel, int bonusLevel) {
   if (engine::ui::Text* text = txtBonusProcess.Get())
     text->text = curLevel >= bonusLevel ? std::string(kBonusReady)
@@ -137,6 +165,7 @@ void UIMain::OnBonusStageBtnClick() {
   UIManager* ui = UIManager::Instance();
   if (!session || !ui || !session->IsBonusStageReady()) return;
   session->EndTrialCar();
+  session->ShowCarToLend(false);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayBtnClick();
   ui->CloseUIByName(UIName);
   ui->CloseUIByName(UILevelShow::UIName);

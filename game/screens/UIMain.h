@@ -35,6 +35,8 @@ class UIMain : public engine::Component {
     h.Add("TapToStart", &UIMain::TapToStart);
     h.Add("OnSettingBtnClick", &UIMain::OnSettingBtnClick);
     h.Add("OnBonusStageBtnClick", &UIMain::OnBonusStageBtnClick);
+    h.Add("OnGarageBtnClick", &UIMain::OnGarageBtnClick);
+    h.Add("OnTryForFreeBtnClick", &UIMain::OnTryForFreeBtnClick);
   }
 
   void Start() override;
@@ -49,6 +51,11 @@ class UIMain : public engine::Component {
   void ShowBonusStage(bool _show);
   // Leaves the home screen for the bonus stage's run; nothing while no bonus stage is open.
   void OnBonusStageBtnClick();
+  // Leaves the home screen for the garage (the money display stays in front of it); the first
+  // visit is remembered, so the pointer to the garage button goes for good.
+  void OnGarageBtnClick();
+  // A rewarded advert, then a run with the car on offer; a view that does not pay changes nothing.
+  void OnTryForFreeBtnClick();
   void ShowBtn(bool _show);
   void ShowGarageGuide(bool show);
   void ShowGarageTip(bool show);

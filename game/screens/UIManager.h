@@ -25,6 +25,7 @@ class UIManager : public engine::Component {
   static constexpr const char* kUIProp = "UIProp";  // the prop bar (game/powerups' UIProp)
   static constexpr const char* kUISetting = "UISetting";
   static constexpr const char* kUIGDPR = "UIGDPR";
+  static constexpr const char* kUIGarage = "UIGarage";
   static constexpr int kCountUpSteps = 10;
   static constexpr float kCountUpStepSeconds = 0.05f;
   static constexpr float kEffSeconds = 5;

@@ -29,6 +29,10 @@ void ClearLentCar() {
   if (Session* session = Session::Instance()) session->EndTrialCar();
 }
 
+void ShowCarInShowroom(bool show) {
+  if (Session* session = Session::Instance()) session->ShowCarInShowroom(show);
+}
+
 void CloseScreen(const char* name) {
   if (UIManager* ui = UIManager::Instance()) ui->CloseUIByName(name);
 }
@@ -59,9 +63,10 @@ void UITryAgain::Awake() {
   EnableWatchAd(AdOffer::RewardedAvailable());
 }
 
-// The garage's view of the car behind the offer joins with the garage.
+// Behind the offer the run's car stands in the showroom; every way out shows the road again.
 void UITryAgain::Start() {
   HollyfenMgr::Click(HollyfenMgr::_00006);
+  ShowCarInShowroom(true);
   if (noThanksObj) noThanksObj->SetActive(false);
   SetAdButtonShown(false);
   PlayTryAgain(true);
@@ -120,13 +125,13 @@ engine::Routine UITryAgain::CountDownRoutine(int time) {
   if (!isNoThanksBtnClick) TimeOut();
 }
 
-// The garage camera is switched off here too once the garage is part of the game.
 void UITryAgain::TimeOut() {
   SetAdButtonShown(false);
   if (Session* session = Session::Instance()) session->HideUIStage();
   OpenLossResult();
   PlayTryAgain(false);
   ClearLentCar();
+  ShowCarInShowroom(false);
 }
 
 void UITryAgain::OpenLossResult() {
@@ -157,6 +162,7 @@ void UITryAgain::AdvertFinished(CUtil::AdOutcome outcome) {
 void UITryAgain::Continue() {
   CloseScreen(UIName);
   PlayTryAgain(false);
+  ShowCarInShowroom(false);
   if (Session* session = Session::Instance()) session->ContinueGame();
 }
 
@@ -172,7 +178,6 @@ void UITryAgain::OnCostMoneyBtnClick() {
   session->SpendMoney(costMoney);
 }
 
-// The garage camera is switched off here too once the garage is part of the game.
 void UITryAgain::OnNoThanksBtnClick() {
   PlayBtnClick();
   HollyfenMgr::Click(HollyfenMgr::_00014);
@@ -181,6 +186,7 @@ void UITryAgain::OnNoThanksBtnClick() {
   OpenLossResult();
   isNoThanksBtnClick = true;  // the countdown must not open the result a second time
   PlayTryAgain(false);
+  ShowCarInShowroom(false);
 }
 
 void UITryAgain::OnReturnBtnClick() {
@@ -188,4 +194,5 @@ void UITryAgain::OnReturnBtnClick() {
   ClearLentCar();
   if (Session* session = Session::Instance()) session->RetryGame(false);
   PlayTryAgain(false);
+  ShowCarInShowroom(false);
 }

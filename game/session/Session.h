@@ -102,6 +102,21 @@ class Session {
   // Replaces the car with `carName`, lent for this level (a free trial); the stored car stays.
   virtual void ChangeCarByName(const std::string& carName) = 0;
 
+  // ---- The garage ----------------------------------------------------------------------------
+  // The garage screen was left: the home screen returns in front, and the car on the stage
+  // becomes the stored car (no car is lent any more).
+  virtual void LeaveGarage() = 0;
+  // The home screen's free trial of a locked car: whether one can be lent (a locked type is
+  // left); drawing one and showing it on the showroom's stand, or taking the stand away; and,
+  // after the trial's advert, the run with that car, lent for this level only (its type stays
+  // locked): the home screen goes and the run's screens come.
+  virtual bool HasCarToLend() const = 0;
+  virtual void ShowCarToLend(bool show) = 0;
+  virtual void StartRunWithLentCar() = 0;
+  // The continue offer's backdrop: the run's car (the lent one, if any) standing still in the
+  // showroom, or the road again.
+  virtual void ShowCarInShowroom(bool show) = 0;
+
   // ---- Props ---------------------------------------------------------------------------------
   // The active stage's root (effects and projectiles are placed under it); null when none.
   virtual engine::GameObject* GetGameScene() const = 0;

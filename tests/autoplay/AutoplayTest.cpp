@@ -54,7 +54,7 @@ TEST_F(AutoplayTest, ASmallLevelIsPlayedFromTheHomeScreenToItsClaimedResult) {
   LaunchOnSmallLevel();
   const BigInteger bankBefore = Session().BigTotalMoney();
 
-  const auto level = PlayOneLevel();
+  const auto level = PlayOneLevel({.visitGarage = false});  // the bank changes by the reward alone
   ASSERT_TRUE(level) << "no result within " << kFrameBound << " frames";
   EXPECT_EQ(level->outcome, LevelOutcome::Won) << level->Line();
   EXPECT_EQ(level->level, 1);
@@ -119,7 +119,7 @@ TEST_F(AutoplayTest, ALevelClaimedWithAnAdvertPaysThreeTimesTheRewardAndLogsEach
   std::vector<BigInteger> gains;
   BigInteger lastBank = 0;
   bool resultOpen = false;
-  const auto level = PlayOneLevel({.takeAdverts = true}, [&] {
+  const auto level = PlayOneLevel({.takeAdverts = true, .visitGarage = false}, [&] {
     const UISettlement* result = UIManager::Instance()->OpenScreen<UISettlement>(UISettlement::UIName);
     const BigInteger bank = Session().BigTotalMoney();
     if (result && !resultOpen) reward = result->money;

@@ -37,7 +37,9 @@ namespace fs = std::filesystem;
   options.seed = seed;
   options.strictContent = false;
   testing_support::Harness h(options);
-  AutoplayRun run(h.App(), {}, [](const std::string&) {});
+  AutoplayRunOptions runOptions;
+  runOptions.pilot.visitGarage = false;  // the garage would spend the bank the check follows
+  AutoplayRun run(h.App(), runOptions, [](const std::string&) {});
   std::optional<std::string> shown;  // the bank at launch is only reported once it changes
   while (run.Frame()) {
     const MainManager* session = MainManager::Instance();

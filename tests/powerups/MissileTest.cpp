@@ -87,7 +87,9 @@ TEST_F(PropsTest, AMissileClimbsThenTurnsNoFasterThanItsLimit) {
     const glm::vec3 now = flying->transform().Forward();
     maxExcess = std::max(maxExcess, engine::math::Angle(before, now) - flying->TurnRate() * engine::Time::DeltaTime());
     before = now;
-    if (flying->LifeTime() < 0.5f - 0.011f) EXPECT_GT(now.y, 0) << "it climbs first";
+    if (flying->LifeTime() < 0.5f - 0.011f) {
+      EXPECT_GT(now.y, 0) << "it climbs first";
+    }
   }
   EXPECT_LE(maxExcess, 0.01f);
   EXPECT_FLOAT_EQ(Missile::kLaunchVelocity * 120 / 30, 160) << "the launch speed turns 160 degrees a second";

@@ -58,6 +58,24 @@ void DrawLock(Canvas& c) {
   c.Fill(Shape::Circle({56, 72}, 7) | Shape::Polygon({{52, 74}, {60, 74}, {62, 88}, {50, 88}}).Offset(1), hole);
 }
 
+// The garage's car item: a side view painted white, so the item's tint is the car's colour (and
+// black its locked silhouette); the wheels and windows stay darker than the body.
+void DrawGarageCar(Canvas& c) {
+  const Shape body = Shape::RoundedBox({14, 52}, {194, 94}, 16) | Shape::Polygon({{56, 54}, {78, 20}, {142, 20}, {166, 54}}).Offset(4);
+  Style::Chunky(c, body, kWhite, {.outline = 5, .lip = 6});
+  const glm::vec4 glass(0.72f, 0.74f, 0.8f, 1);
+  c.Fill(Shape::Polygon({{68, 52}, {84, 28}, {108, 28}, {108, 52}}), glass);
+  c.Fill(Shape::Polygon({{116, 52}, {116, 28}, {138, 28}, {154, 52}}), glass);
+  for (float x : {54.0f, 154.0f}) {
+    Style::Chunky(c, Shape::Circle({x, 94}, 19), Paint::Hex(0x2A2A33), {.outline = 4, .lip = 0, .shadow = false, .gloss = false});
+    c.Fill(Shape::Circle({x, 94}, 8), Paint::Hex(0xC3CCDA));
+  }
+}
+
+// A colour swatch (tinted with its car's colour) and the ring that marks the chosen one.
+void DrawSwatch(Canvas& c) { Style::Chunky(c, Shape::Circle({52, 48}, 36), kWhite, {.outline = 5, .lip = 5, .gloss = true}); }
+void DrawSwatchRing(Canvas& c) { c.Fill(Shape::Circle({56, 56}, 48).Outline(8), kWhite); }
+
 void DrawArrow(Canvas& c) {
   const Shape head = Shape::Polygon({{56, 12}, {98, 58}, {14, 58}}).Offset(4);
   const Shape shaft = Shape::RoundedBox({36, 50}, {76, 110}, 8);
@@ -168,6 +186,9 @@ void AddIconSprites(SpriteBook& book) {
   book.Add({"ClownHead", 128, 136, std::nullopt, DrawClownHead});
   book.Add({"Lock", 112, 120, std::nullopt, DrawLock});
   book.Add({"Arrow", 112, 130, std::nullopt, DrawArrow});
+  book.Add({"Garage/Car", 208, 130, std::nullopt, DrawGarageCar});
+  book.Add({"Garage/Swatch", 104, 108, std::nullopt, DrawSwatch});
+  book.Add({"Garage/SwatchRing", 112, 112, std::nullopt, DrawSwatchRing});
   book.Add({"Ad/Play", 72, 60, std::nullopt, DrawAdvert});
   book.Add({"Guide/Hand", 112, 150, std::nullopt, DrawHand});
   book.Add({"Guide/Swipe", 160, 82, std::nullopt, DrawSwipe});
