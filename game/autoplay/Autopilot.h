@@ -5,7 +5,7 @@
 // stage button first, whenever a bonus stage is open), the result's claim button, the continue
 // offer's buttons, the big clown of the clown bonus until it bursts and that bonus's claim; during a run it holds the left or the right
 // half of the screen, or lets go, as its SteeringPlanner decides from the car, the live zombies
-// and the walls of the active stage.
+// and the walls and robots of the active stage.
 //
 // With takeAdverts it presses the advert buttons whenever they can be pressed (once per screen,
 // the clown bonus's reward included);
