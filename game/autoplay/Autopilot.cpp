@@ -179,6 +179,9 @@ void Autopilot::Drive() {
   if (!model || !arena || !session->GameCar) return Lift();
   const CarView car = Seen(*model, *session->GameCar);
   arena->bold = Patience(session->ObjZombies.size()) > kPatienceSeconds;
+  // The robots walk: seen afresh every frame, like the zombies.
+  const auto robots = StageView::Robots(*session->GameScene);
+  arena->islands.insert(arena->islands.end(), robots.begin(), robots.end());
   Steer side = planner_.Decide(car, StageView::Zombies(*session), *arena);
   // Giving up without the run HUD's back button: let go, and the car runs straight into a wall.
   if (abandon_) side = Steer::None;

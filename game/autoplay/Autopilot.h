@@ -7,7 +7,7 @@
 // during a run it fires every prop it has in stock from the prop bar as soon as its button is
 // ready, and holds the left or the right
 // half of the screen, or lets go, as its SteeringPlanner decides from the car, the live zombies
-// and the walls of the active stage.
+// and the walls and robots of the active stage.
 //
 // With takeAdverts it presses the advert buttons whenever they can be pressed (once per screen,
 // the clown bonus's reward included);

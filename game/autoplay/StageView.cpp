@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/enemies/Zombie.h"
+#include "game/enemies/ZombieObstacleController.h"
 #include "game/flow/MainManager.h"
 #include "game/vehicle/CarEngine.h"
 #include "game/vehicle/InputManager.h"
@@ -54,6 +55,17 @@ std::vector<glm::vec2> StageView::Zombies(const MainManager& session) {
   out.reserve(session.ObjZombies.size());
   for (const auto& zombie : session.ObjZombies)
     if (const Zombie* z = zombie.Get()) out.push_back(Ground(z->transform().Position()));
+  return out;
+}
+
+std::vector<IslandView> StageView::Robots(const engine::GameObject& stage) {
+  std::vector<IslandView> out;
+  for (const ZombieObstacleController* robot : stage.GetComponentsInChildren<ZombieObstacleController>()) {
+    const glm::vec2 p = Ground(robot->transform().Position());
+    const engine::Transform* grip = robot->carPos.Get();
+    const float gripAhead = grip ? glm::distance(p, Ground(grip->Position())) : 0;
+    out.push_back({p, p, gripAhead + ZombieObstacleController::kGripRadius});
+  }
   return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What a player sees of the active stage, as the autopilot's planner wants it: the car's pose
-// and turning figures, the live zombies' ground positions and the floor inside the walls.
+// and turning figures, the live zombies' ground positions, the floor inside the walls and the
+// robots patrolling it.
 // Everything is read from the session controller and the stage's own objects.
 #include <optional>
 #include <vector>
@@ -30,6 +31,10 @@ class StageView {
   // How far inside the outer box a wall piece stands to count as an island, and a piece's length.
   static constexpr float kIslandInset = 1;
   static constexpr float kWallPieceLength = 4;
+
+  // The stage's robots as round pieces of wall: each one's reach is how far ahead of it its grip
+  // sphere ends (the robot turns to face a car near it before it swings).
+  static std::vector<IslandView> Robots(const engine::GameObject& stage);
 
   // The box spanned by the stage's wall pieces, with the pieces standing inside it as islands;
   // nothing for a stage without walls.

@@ -49,6 +49,19 @@ float CircleRoom(glm::vec2 centre, float radius, const ArenaView& arena) {
 
 float PointRoom(glm::vec2 p, const ArenaView& arena) { return CircleRoom(p, 0, arena); }
 
+// How far the floor runs on from `p` along the unit direction `d` before the edge of a round
+// piece (a robot's reach); endless when the line misses it or it lies behind.
+float RoundRoomAhead(glm::vec2 p, glm::vec2 d, const IslandView& round) {
+  const glm::vec2 to = round.a - p;
+  const float along = glm::dot(to, d);
+  const float missBy2 = glm::dot(to, to) - along * along;
+  const float reach2 = round.halfWidth * round.halfWidth;
+  if (missBy2 > reach2) return std::numeric_limits<float>::max();
+  const float entry = along - std::sqrt(reach2 - missBy2);
+  if (along + std::sqrt(reach2 - missBy2) < 0) return std::numeric_limits<float>::max();
+  return std::max(0.0f, entry);
+}
+
 // How far the floor runs on from `p` along the unit direction `d` before a wall.
 float RoomAhead(glm::vec2 p, glm::vec2 d, const ArenaView& arena) {
   float t = std::numeric_limits<float>::max();
@@ -57,6 +70,10 @@ float RoomAhead(glm::vec2 p, glm::vec2 d, const ArenaView& arena) {
     if (d[axis] < -1e-4f) t = std::min(t, (arena.min[axis] - p[axis]) / d[axis]);
   }
   for (const IslandView& w : arena.islands) {
+    if (w.a == w.b) {
+      t = std::min(t, RoundRoomAhead(p, d, w));
+      continue;
+    }
     // p + s d = a + u (b - a): solved by 2-D cross products.
     const glm::vec2 ab = w.b - w.a, ap = w.a - p;
     const float denom = d.x * ab.y - d.y * ab.x;

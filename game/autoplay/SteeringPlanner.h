@@ -25,7 +25,8 @@ struct CarView {
 };
 
 // A wall piece standing inside the arena (an island, a ring's middle): the line along its length
-// and half its thickness.
+// and half its thickness. A robot is seen as a round piece of wall: one point (a == b) with its
+// reach as the half thickness.
 struct IslandView {
   glm::vec2 a{0.0f}, b{0.0f};
   float halfWidth = 0.26f;

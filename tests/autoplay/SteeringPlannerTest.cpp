@@ -1,6 +1,6 @@
 // The autopilot's steering choice on a 40 x 60 arena, case by case: chasing a zombie, driving
 // on when it is ahead or too close inside the turn, and never heading on into a wall even for a
-// zombie that stands right in front of it.
+// zombie that stands right in front of it; a robot is kept clear of like a round piece of wall.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,6 +59,50 @@ TEST(SteeringPlanner, NeverChoosesAnActionFromWhichTheCarCannotCircleAway) {
     EXPECT_TRUE(SteeringPlanner::Safe(c.car, chosen, arena)) << c.name;
     EXPECT_FALSE(SteeringPlanner::Safe(c.car, Steer::None, arena)) << c.name << ": straight on should be unsafe here";
   }
+}
+
+// A robot whose grip reaches 3.8 units (1.8 ahead of it, a sphere of 2), standing on the car's line.
+ArenaView WithRobot(glm::vec2 robot) {
+  ArenaView arena;
+  arena.islands.push_back({robot, robot, 3.8f});
+  return arena;
+}
+
+TEST(SteeringPlanner, KeepsClearOfARobotAsOfAWall) {
+  struct RobotCase {
+    std::string name;
+    CarView car;
+    glm::vec2 robot;
+    std::vector<glm::vec2> zombies;
+  };
+  // The car heads north at 8.5 a second: straight on would bring it within the margin of the robot.
+  const std::vector<RobotCase> cases = {
+      {"robot between the car and a zombie ahead", Car({0, -24}, {0, 1}), {0, -14}, {{0, -4}}},
+      {"robot ahead, a little off the line", Car({0, -10}, {0, 1}), {1.5f, 1}, {{0, 14}}},
+      {"robot ahead with nothing left to chase", Car({0, -20}, {0, 1}), {0, -9}, {}},
+  };
+  for (const RobotCase& c : cases) {
+    const ArenaView arena = WithRobot(c.robot);
+    SteeringPlanner planner;
+    const Steer chosen = planner.Decide(c.car, c.zombies, arena);
+    EXPECT_TRUE(SteeringPlanner::Safe(c.car, chosen, arena)) << c.name;
+    EXPECT_FALSE(SteeringPlanner::Safe(c.car, Steer::None, arena)) << c.name << ": straight on should be unsafe here";
+    EXPECT_TRUE(SteeringPlanner::Safe(c.car, Steer::None, ArenaView{})) << c.name << ": without the robot it is safe";
+  }
+}
+
+TEST(SteeringPlanner, LeavesAZombieInARobotsReachForLast) {
+  // Two zombies as far from the car, one beside a robot: the one in the open is chased first.
+  const ArenaView arena = WithRobot({8, -10});
+  SteeringPlanner planner;
+  planner.Decide(Car({0, -24}, {0, 1}), {{8, -12}, {-8, -12}}, arena);
+  ASSERT_TRUE(planner.Target());
+  EXPECT_EQ(*planner.Target(), glm::vec2(-8, -12));
+  // Without the robot the tie goes to the first, so it is the robot that made the difference.
+  SteeringPlanner open;
+  open.Decide(Car({0, -24}, {0, 1}), {{8, -12}, {-8, -12}}, ArenaView{});
+  ASSERT_TRUE(open.Target());
+  EXPECT_EQ(*open.Target(), glm::vec2(8, -12));
 }
 
 }  // namespace
