@@ -62,6 +62,7 @@ bool AutoplayRun::Frame() {
   // A bonus stage is played like a level but is not one of the levels asked for.
   if (bonusPlayed_) {
     bonusPlayed_ = false;
+    bonusStagesWon_ += level->outcome == LevelOutcome::Won;
     out_("bonus " + level->Line());
     return true;
   }
@@ -103,11 +104,7 @@ std::string AutoplayRun::FinalLine() const {
                 static_cast<unsigned long long>(frames_), errors_.load());
   return "autoplay levels " + std::to_string(levels_.size()) + " won " + std::to_string(won) + " lost " +
          std::to_string(lost) + " stalled " + std::to_string(stalled) + " killed " + std::to_string(killed) +
-         " bonus-stages " + std::to_string(BonusStagesWon()) + " clown-bonuses " + std::to_string(clownBonuses_) + tail +
+         " bonus-stages " + std::to_string(bonusStagesWon_) + " clown-bonuses " + std::to_string(clownBonuses_) + tail +
          (stuck_ ? " stuck" + stuckState_ : "");
 }
 
-int AutoplayRun::BonusStagesWon() {
-  const MainManager* session = MainManager::Instance();
-  return session ? session->BonusStage : 0;
-}

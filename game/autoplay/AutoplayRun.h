@@ -68,7 +68,8 @@ class AutoplayRun {
   bool bonusPlayed_ = false;   // the level being recorded is a bonus stage
   bool clownOffered_ = false;  // the clown bonus's reward offer is up
   int clownBonuses_ = 0;
+  // Counted as their lines are written: the final line comes after the app has shut down.
+  int bonusStagesWon_ = 0;
 
   void CountClownBonus();
-  static int BonusStagesWon();
 };

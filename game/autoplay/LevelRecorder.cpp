@@ -36,7 +36,7 @@ std::optional<LevelSummary> LevelRecorder::Observe() {
     sawResult_ = true;
     const auto* screen = ui->OpenScreen<UISettlement>(UISettlement::UIName);
     current_.outcome = screen && screen->IsSuccess ? LevelOutcome::Won : LevelOutcome::Lost;
-    if (current_.outcome == LevelOutcome::Won) current_.stagesCleared = session->MaxStage;
+    if (current_.outcome == LevelOutcome::Won) current_.stagesCleared = current_.stages;
   }
   // The level ends when its result is claimed (the screen closes), or once a given-up run is over.
   if (sawResult_ && !result) return Finish(stalled_ ? LevelOutcome::Stalled : current_.outcome);
@@ -70,9 +70,10 @@ void LevelRecorder::Track() {
   if (driving) {
     current_.drivenSeconds += engine::Time::DeltaTime();
     current_.level = session.CurUserLevel + 1;
-    current_.scene = session.GameLevel;
-    current_.stages = session.MaxStage;
-    current_.stagesCleared = session.GameStage - 1;
+    // A bonus stage is one arena, "Prefabs/GameBonus/<BonusStage + 1>".
+    current_.scene = session.InBonusStage ? session.BonusStage + 1 : session.GameLevel;
+    current_.stages = session.InBonusStage ? 1 : session.MaxStage;
+    current_.stagesCleared = session.InBonusStage ? 0 : session.GameStage - 1;
   }
   if (!stalled_ && live && now - lastProgress_ > kStallSeconds) stalled_ = stalledNow_ = true;
 }
