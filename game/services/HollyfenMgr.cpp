@@ -31,19 +31,13 @@ bool HollyfenMgr::IsIntersitialAdReady() {
   return ad && ad->IsIntersitialReady();
 }
 
+// The one flag: true when the view paid, false when the advert closed.
 void HollyfenMgr::PlayAd(std::function<void(bool)> isSucceed, std::function<void()> /*ClickAD*/) {
-  CUtil::AD* ad = CUtil::AD::Instance();
-  if (!ad) return;
-  ad->PlayReward([] { AdDebugLine("---------------- Reward AD Showed"); },
-                 [isSucceed] {
-                   AdDebugLine("---------------- Reward AD end");
-                   if (isSucceed) isSucceed(false);
-                 },
-                 [isSucceed] {
-                   AdDebugLine("---------------- Reward AD Rewarded");
-                   if (isSucceed) isSucceed(true);
-                 },
-                 [](const std::string& error) { AdDebugLine("---------------- Reward AD err = " + error); });
+  PlayRewardedAd([isSucceed](CUtil::AdOutcome outcome) {
+    if (!isSucceed) return;
+    if (outcome == CUtil::AdOutcome::Rewarded) isSucceed(true);
+    else if (outcome == CUtil::AdOutcome::Closed) isSucceed(false);
+  });
 }
 
 void HollyfenMgr::PlayRewardedAd(std::function<void(CUtil::AdOutcome)> onOutcome) {
@@ -53,12 +47,23 @@ void HollyfenMgr::PlayRewardedAd(std::function<void(CUtil::AdOutcome)> onOutcome
   auto tell = [onOutcome](AdOutcome outcome) {
     if (onOutcome) onOutcome(outcome);
   };
-  ad->PlayReward([tell] { tell(AdOutcome::Shown); }, [tell] { tell(AdOutcome::Closed); },
-                 [tell] { tell(AdOutcome::Rewarded); },
-                 [tell](const std::string& error) {
-                   AdDebugLine("---------------- Reward AD err = " + error);
-                   tell(AdOutcome::Failed);
-                 });
+  ad->PlayReward(
+      [tell] {
+        AdDebugLine("---------------- Reward AD Showed");
+        tell(AdOutcome::Shown);
+      },
+      [tell] {
+        AdDebugLine("---------------- Reward AD end");
+        tell(AdOutcome::Closed);
+      },
+      [tell] {
+        AdDebugLine("---------------- Reward AD Rewarded");
+        tell(AdOutcome::Rewarded);
+      },
+      [tell](const std::string& error) {
+        AdDebugLine("---------------- Reward AD err = " + error);
+        tell(AdOutcome::Failed);
+      });
 }
 
 void HollyfenMgr::PlayIntersitialAd(std::function<void(bool)> isSucceed) {
