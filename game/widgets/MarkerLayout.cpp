@@ -1,6 +1,7 @@
 #include "game/widgets/MarkerLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -30,13 +31,21 @@ bool Inside(const UiRect& r, const UiRect& bounds) {
 
 // The shortest of the allowed moves that take `r` off `other`, preferring one that stays inside.
 glm::vec2 ShortestWayOff(const UiRect& r, const UiRect& other, const UiRect& bounds, float gap, glm::bvec2 allowed) {
-  std::vector<glm::vec2> moves;
-  if (allowed.x) moves.insert(moves.end(), {{other.max.x + gap - r.min.x, 0}, {other.min.x - gap - r.max.x, 0}});
-  if (allowed.y) moves.insert(moves.end(), {{0, other.max.y + gap - r.min.y}, {0, other.min.y - gap - r.max.y}});
+  std::array<glm::vec2, 4> moves{};
+  size_t count = 0;
+  if (allowed.x) {
+    moves[count++] = {other.max.x + gap - r.min.x, 0};
+    moves[count++] = {other.min.x - gap - r.max.x, 0};
+  }
+  if (allowed.y) {
+    moves[count++] = {0, other.max.y + gap - r.min.y};
+    moves[count++] = {0, other.min.y - gap - r.max.y};
+  }
   glm::vec2 best{0.0f};
   float bestLength = -1;
   bool bestInside = false;
-  for (glm::vec2 move : moves) {
+  for (size_t i = 0; i < count; ++i) {
+    const glm::vec2 move = moves[i];
     const bool inside = Inside(Moved(r, move), bounds);
     const float length = std::abs(move.x) + std::abs(move.y);
     if (bestLength < 0 || (inside && !bestInside) || (inside == bestInside && length < bestLength)) {
@@ -54,7 +63,10 @@ std::optional<glm::vec2> NearestFreeSlide(const UiRect& r, int axis, const std::
   const int across = 1 - axis;
   const float length = r.max[axis] - r.min[axis];
   // The ranges of r.min[axis] that would overlap each rect sharing r's band across the axis.
-  std::vector<std::pair<float, float>> blocked;
+  // The buffers are kept from call to call: a steady HUD frame allocates nothing.
+  static thread_local std::vector<std::pair<float, float>> blocked;
+  static thread_local std::vector<float> candidates;
+  blocked.clear();
   for (const UiRect& t : taken)
     if (r.min[across] < t.max[across] + gap && t.min[across] < r.max[across] + gap)
       blocked.emplace_back(t.min[axis] - gap - length, t.max[axis] + gap);
@@ -65,7 +77,7 @@ std::optional<glm::vec2> NearestFreeSlide(const UiRect& r, int axis, const std::
       if (start > from + 1e-3f && start < to - 1e-3f) return false;
     return true;
   };
-  std::vector<float> candidates = {r.min[axis]};
+  candidates.assign(1, r.min[axis]);
   for (const auto& [from, to] : blocked) candidates.insert(candidates.end(), {from, to});
   float best = 0;
   float bestDistance = -1;
@@ -111,7 +123,8 @@ glm::bvec2 MarkerLayout::AlongItsEdge(const UIArrow& arrow) {
 
 void MarkerLayout::Separate(std::vector<UiRect>& movable, const std::vector<glm::bvec2>& slide,
                             const std::vector<UiRect>& fixed, const UiRect& bounds, float gap) {
-  std::vector<UiRect> taken = fixed;
+  static thread_local std::vector<UiRect> taken;
+  taken.assign(fixed.begin(), fixed.end());
   for (size_t i = 0; i < movable.size(); ++i) {
     UiRect& r = movable[i];
     // An arrow of the top or bottom edge first steps in off the panels along that edge (under
@@ -139,7 +152,7 @@ void MarkerLayout::LateUpdate() {
   auto* root = GetComponent<RectTransform>();
   engine::Transform* canvas = transform().Parent();
   if (!root || !canvas) return;
-  std::vector<UiRect> fixed;
+  fixed.clear();
   for (const std::string& path : keepClear) {
     engine::Transform* found = canvas->Find(path);
     if (!found || !found->gameObject().ActiveInHierarchy()) continue;
@@ -147,10 +160,10 @@ void MarkerLayout::LateUpdate() {
   }
   // Laid out where the arrows are going, not where they are on the way, so an arrow flying out
   // from the middle is not caught on whatever lies between.
-  std::vector<UIArrow*> arrows;
-  std::vector<UiRect> placed;
-  std::vector<glm::vec2> bound;
-  std::vector<glm::bvec2> slide;
+  arrows.clear();
+  placed.clear();
+  bound.clear();
+  slide.clear();
   for (int i = 0; i < transform().ChildCount(); ++i) {
     engine::GameObject& child = transform().GetChild(i)->gameObject();
     auto* rect = child.GetComponent<RectTransform>();

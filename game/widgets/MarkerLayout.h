@@ -42,4 +42,11 @@ class MarkerLayout : public engine::Component {
                        const std::vector<engine::ui::UiRect>& fixed, const engine::ui::UiRect& bounds, float gap);
   // Across for an arrow bound for the top or bottom edge, up and down for one bound for a side.
   static glm::bvec2 AlongItsEdge(const UIArrow& arrow);
+
+ private:
+  // Each frame's layout, kept so that a steady frame allocates nothing.
+  std::vector<engine::ui::UiRect> fixed, placed;
+  std::vector<UIArrow*> arrows;
+  std::vector<glm::vec2> bound;
+  std::vector<glm::bvec2> slide;
 };
