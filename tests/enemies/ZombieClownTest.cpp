@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
@@ -21,8 +22,10 @@ class ClownZombie : public ::testing::Test {
   ClownZombie() : h(testing_support::OnScene("Game")) {
     stage = h.Scene().CreateObject("Stage");
     stage->transform().SetPosition({-500, 0, 0});  // away from the level's stages
-    // Ground to stand on: the clown walks with a character collider, which gravity pulls down.
+    // Ground to stand on, on the stages' ground layer: the clown walks with a character
+    // collider, which gravity pulls down.
     engine::GameObject* ground = h.Scene().CreateObject("Ground");
+    ground->SetLayer(engine::Layers::NameToLayer("Ground"));
     ground->transform().SetPosition({-500, -0.5f, 0});
     ground->AddComponent<engine::BoxCollider>()->SetSize({200, 1, 200});
     h.RunFrames(1);
@@ -71,6 +74,7 @@ TEST_F(ClownZombie, ItWandersOnlyInTheSquareFromWhereItAppeared) {
   EXPECT_GT(glm::length(glm::vec2(moved.x, moved.z)), 0.5f);
   EXPECT_GE(moved.x, -0.3f);
   EXPECT_GE(moved.z, -0.3f);
+  EXPECT_NEAR(moved.y, 0, 0.2f) << "it walks on the ground, not through it";
 }
 
 TEST_F(ClownZombie, TheCarCannotHitItDuringItsFirstSecond) {
