@@ -9,6 +9,14 @@
 // crowd-frame-ratio-4000 / -10000: those crowds' median and p99 against the 2,000 crowd's,
 // from the same run (run them together: ./bench crowd-frame); linear cost is 2 and 5.
 //
+// props-frame-2000: the same 2,000 walking zombies made part of the active stage around the
+// parked car, then lightning, missiles and a mine fired at once and the frames measured while
+// they act: the strikes, the salvo and the missiles' flight, the mine's jump and countdown,
+// and the kills they make (three fresh runs of kPropFrames frames each). Figures as the crowd
+// frame's, plus "unfired_*_ms" (the same crowd in the same runs, measured just before firing),
+// "props_cost_median" / "_p99" (fired against unfired) and "vs_crowd_frame_2000_median" /
+// "_p99" (against crowd-frame-2000 of the same run), and the zombies the props killed.
+//
 // crowd-draw-vat-vs-cpu-skinning-2000: CPU time of the main thread per frame to animate and
 // draw the same 2,000 zombies offscreen at 360 x 640 on llvmpipe, alternating frame by frame
 // between the baked-texture path (BakedAnimationRenderer, one instanced draw per model) and the
@@ -45,6 +53,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateBuilder.h"
 #include "game/catalog/ContentNames.h"
+#include "game/enemies/Zombie.h"
+#include "game/flow/MainManager.h"
+#include "game/powerups/CarProps.h"
+#include "game/vehicle/CarEngine.h"
 #include "game/vehicle/InputManager.h"
 #include "tools/animbaker/GltfModelLoader.h"
 
@@ -70,15 +82,16 @@ std::string GroupJson() {
                             {"name": "C", "transform": {"position": [2, 0, 2]}}, {"name": "D", "transform": {"position": [-2, 0, 2]}}]}]})";
 }
 
-// The crowd away from the level's stages, with the run live.
-bool AddWalkingCrowd(engine::Scene& scene, int zombies) {
+// The crowd's groups in ten columns and rows 6 units apart, from `corner` (the first row's
+// middle column), under `parent`; with the run live.
+bool AddWalkingCrowd(engine::Scene& scene, int zombies, const glm::vec3& corner, engine::Transform* parent = nullptr) {
   InputManager* input = InputManager::Instance();
   std::vector<engine::ContentError> errors;
   const auto group = engine::TemplateBuilder::Build("Bench/CrowdGroup", GroupJson(), errors);
   if (!input || !group) return false;
   input->SetCanDrift(true);
-  engine::GameObject* root = scene.CreateObject("Crowd");
-  root->transform().SetPosition({-1000, 0, 0});
+  engine::GameObject* root = scene.CreateObject("Crowd", parent);
+  root->transform().SetPosition(corner);
   const int columns = 10;
   for (int i = 0; i < zombies / kGroupSize; ++i) {
     engine::GameObject* g = scene.Instantiate(*group, &root->transform());
@@ -92,14 +105,19 @@ struct FrameFigures {
   double p99 = 0;
 };
 
-// Each crowd's figures of this run, for the ratios.
-std::map<int, FrameFigures>& Measured() {
-  static std::map<int, FrameFigures> figures;
-  return figures;
+FrameFigures Figures(std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 99 / 100)]};
 }
 
-void CrowdFrame(benchmark::State& state, int zombies) {
-  engine::App app;
+double FrameMs(engine::App& app) {
+  const auto start = std::chrono::steady_clock::now();
+  app.Frame();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The game scene, headless, on a fresh store, its first two frames run.
+bool StartGameScene(engine::App& app) {
   app.SetBackend(std::make_unique<engine::HeadlessBackend>());
   engine::AppConfig config;
   config.scenes = {"Game"};
@@ -111,30 +129,101 @@ void CrowdFrame(benchmark::State& state, int zombies) {
   const bool started = app.Init(config, options);
   app.Frame();
   app.Frame();
-  if (!started || !AddWalkingCrowd(*app.GetEngine().GetActiveScene(), zombies)) {
+  return started;
+}
+
+// Past the appearance (2.7 s) and its smoke (5 s): everyone walks; and past every zombie's
+// first clip changes, after which its material copy has all the room its inputs need.
+constexpr int kWarmFrames = 1200;
+
+// Each crowd's figures of this run, for the ratios.
+std::map<int, FrameFigures>& Measured() {
+  static std::map<int, FrameFigures> figures;
+  return figures;
+}
+
+void CrowdFrame(benchmark::State& state, int zombies) {
+  engine::App app;
+  if (!StartGameScene(app) || !AddWalkingCrowd(*app.GetEngine().GetActiveScene(), zombies, {-1000, 0, 0})) {
     state.SkipWithError("the game scene did not start");
     return;
   }
-  // Past the appearance (2.7 s) and its smoke (5 s): everyone walks; and past every zombie's
-  // first clip changes, after which its material copy has all the room its inputs need.
-  for (int i = 0; i < 1200; ++i) app.Frame();
+  for (int i = 0; i < kWarmFrames; ++i) app.Frame();
   std::vector<double> ms;
   ms.reserve(static_cast<size_t>(state.max_iterations));
   const uint64_t allocationsBefore = bench::AllocationCount();
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    app.Frame();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
+  for (auto _ : state) ms.push_back(FrameMs(app));
   const uint64_t allocations = bench::AllocationCount() - allocationsBefore;
-  std::sort(ms.begin(), ms.end());
-  const FrameFigures figures{ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 99 / 100)]};
+  const FrameFigures figures = Figures(ms);
   Measured()[zombies] = figures;
   state.counters["median_ms"] = figures.median;
   state.counters["p99_ms"] = figures.p99;
   state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(ms.size());
   app.Shutdown();
   std::filesystem::remove_all(DataDir());
+}
+
+constexpr int kPropRuns = 3;
+constexpr int kPropFrames = 200;  // 3.3 s: the five strikes, the salvo, the mine's countdown
+
+struct PropRun {
+  std::vector<double> unfired, fired;
+  size_t killed = 0;
+  bool ok = false;
+};
+
+// One run: the crowd round the parked car as zombies of the stage (the car stands in the gap
+// between the four middle groups, 2-5 units from their paths: in the lightning's and the mine's
+// reach), measured before and after the three props are fired.
+void PropsRun(PropRun& run) {
+  engine::App app;
+  MainManager* session = StartGameScene(app) ? MainManager::Instance() : nullptr;
+  engine::GameObject* car = session ? session->GetGameCar() : nullptr;
+  engine::GameObject* stage = session ? session->GetGameScene() : nullptr;
+  const glm::vec3 corner = car ? car->transform().Position() + glm::vec3(-3, 0, -9) : glm::vec3(0);
+  if (!car || !stage || !AddWalkingCrowd(*app.GetEngine().GetActiveScene(), 2000, corner, &stage->transform())) return;
+  session->InitZombie();
+  for (int i = 0; i < kWarmFrames; ++i) app.Frame();
+  const size_t before = session->ObjZombies.size();
+  for (int i = 0; i < kPropFrames; ++i) run.unfired.push_back(FrameMs(app));
+  for (int prop : {CarProps::kLightning, CarProps::kMissiles, CarProps::kMine}) session->UseProp(prop);
+  for (int i = 0; i < kPropFrames; ++i) run.fired.push_back(FrameMs(app));
+  run.killed = before - session->ObjZombies.size();
+  run.ok = !session->GetIsStopGame() && !car->GetComponent<CarEngine>()->IsWrecked();
+  app.Shutdown();
+  std::filesystem::remove_all(DataDir());
+}
+
+void PropsFrame(benchmark::State& state) {
+  std::vector<double> unfired, fired;
+  size_t killed = 0;
+  for (auto _ : state) {
+    for (int r = 0; r < kPropRuns; ++r) {
+      PropRun run;
+      PropsRun(run);
+      if (!run.ok) {
+        state.SkipWithError("the stage ended or the car was lost while the props acted");
+        return;
+      }
+      unfired.insert(unfired.end(), run.unfired.begin(), run.unfired.end());
+      fired.insert(fired.end(), run.fired.begin(), run.fired.end());
+      killed += run.killed;
+    }
+    state.SetIterationTime(Figures(fired).median / 1000.0);  // the line's own figure: the median
+  }
+  const FrameFigures off = Figures(unfired);
+  const FrameFigures on = Figures(fired);
+  state.counters["median_ms"] = on.median;
+  state.counters["p99_ms"] = on.p99;
+  state.counters["unfired_median_ms"] = off.median;
+  state.counters["unfired_p99_ms"] = off.p99;
+  state.counters["props_cost_median"] = on.median / off.median;
+  state.counters["props_cost_p99"] = on.p99 / off.p99;
+  state.counters["killed_per_run"] = static_cast<double>(killed) / kPropRuns;
+  const auto base = Measured().find(2000);
+  if (base == Measured().end()) return;
+  state.counters["vs_crowd_frame_2000_median"] = on.median / base->second.median;
+  state.counters["vs_crowd_frame_2000_p99"] = on.p99 / base->second.p99;
 }
 
 // The yardstick: one zombie skinned on the CPU into a mesh of its own.
@@ -281,6 +370,7 @@ void CrowdDraw500(benchmark::State& state) { CrowdDraw(state, 500); }
 
 BENCHMARK(CrowdFrame0)->Name("crowd-frame-0")->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(CrowdFrame2000)->Name("crowd-frame-2000")->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(PropsFrame)->Name("props-frame-2000")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(CrowdFrame4000)->Name("crowd-frame-4000")->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(CrowdFrame10000)->Name("crowd-frame-10000")->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK(CrowdFrameRatio4000)->Name("crowd-frame-ratio-4000")->Iterations(1);
