@@ -33,6 +33,10 @@ class Scene {
   // A copy of `original` and its subtree outside any scene (no callbacks), as templates keep them.
   static std::unique_ptr<GameObject> CloneDetached(const GameObject& original);
 
+  // True while the scene itself is being destroyed: its objects go with it, and an OnDestroy
+  // that would start something (an effect, a blast) has nothing left to start it in.
+  bool IsTearingDown() const { return tearingDown_; }
+
   // Destroys a game object (with its children) or a component at the end of this frame, or
   // `delay` seconds of game time from now. Until then it stays readable; it gets no further
   // per-frame callbacks.

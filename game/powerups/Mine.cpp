@@ -61,7 +61,8 @@ void Mine::Update() {
 }
 
 void Mine::OnDestroy() {
-  if (!isExplode) Explode(false);
+  // With the whole scene going there is no run left to blast in: the session is gone already.
+  if (!isExplode && !GetScene()->IsTearingDown()) Explode(false);
 }
 
 void Mine::Explode(bool removeSelf) {

@@ -7,6 +7,7 @@
 #include "engine/render/TextMesh.h"
 #include "game/powerups/Mine.h"
 #include "tests/powerups/PropsFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -65,6 +66,16 @@ TEST_F(PropsTest, KillingTheMinesZombieSetsItOffAtOnce) {
   h.RunFrames(2);
   EXPECT_FALSE(mine);
   EXPECT_EQ(Alive(neighbour), 0) << "well before the countdown ends";
+}
+
+TEST_F(PropsTest, AMineOnItsZombieGoesQuietlyWhenTheGameCloses) {
+  Spawn({4, 0, 0});
+  session->UseProp(CarProps::kMine);
+  h.AdvanceGameTime(0.6);  // found, flown and stuck
+  ASSERT_TRUE(props->prop3 && props->prop3->GetComponent<Mine>()->IsArmed());
+  testing_support::LogCapture log;
+  h.Relaunch();
+  EXPECT_FALSE(log.Contains("The scene has no")) << "nothing asks for a manager as the scene closes";
 }
 
 }  // namespace
