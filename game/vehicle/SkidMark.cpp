@@ -25,6 +25,8 @@ void SkidMark::DeclareFields(engine::Fields<SkidMark>& f) {
   f.Add("smoke", &SkidMark::smoke);
   f.Add("minSpeed", &SkidMark::minSpeed);
   f.Add("minSlip", &SkidMark::minSlip);
+  f.Add("stopSlip", &SkidMark::stopSlip);
+  f.Add("smoothing", &SkidMark::smoothing);
   f.Add("fullSlip", &SkidMark::fullSlip);
   f.Add("smokeRate", &SkidMark::smokeRate);
 }
@@ -35,43 +37,56 @@ void SkidMark::Start() {
   if (!marks) engine::Log::Error("SkidMark on \"" + gameObject().Name() + "\" has no ribbon for its marks");
 }
 
-void SkidMark::OnEnable() { hasLast_ = false; }
+void SkidMark::OnEnable() {
+  hasLast_ = false;
+  slip_ = 0;
+  sliding_ = false;
+}
 
-float SkidMark::StrengthOf(const glm::vec3& motion, const glm::vec3& forward, float seconds) const {
+float SkidMark::SlipOf(const glm::vec3& motion, const glm::vec3& forward, float seconds) const {
   const glm::vec3 move = Flat(motion), heading = Flat(forward);
   const float distance = glm::length(move), headingLength = glm::length(heading);
   if (seconds <= 0 || distance < minSpeed * seconds || headingLength < kMinLength) return 0;
-  // Backwards counts as along the heading: a tyre rolling in reverse is not sliding.
   const float along = std::abs(glm::dot(move, heading)) / (distance * headingLength);
-  const float slip = glm::degrees(std::acos(std::min(along, 1.0f)));
-  if (slip < minSlip) return 0;
-  return fullSlip > minSlip ? std::min((slip - minSlip) / (fullSlip - minSlip), 1.0f) : 1.0f;
+  return glm::degrees(std::acos(std::min(along, 1.0f)));
+}
+
+float SkidMark::Strength() const {
+  if (!sliding_) return 0;
+  return fullSlip > minSlip ? std::clamp((slip_ - minSlip) / (fullSlip - minSlip), 0.0f, 1.0f) : 1.0f;
 }
 
 void SkidMark::LateUpdate() {
-  const glm::vec3 here = transform().Position();
-  const float strength = hasLast_ ? StrengthOf(here - last_, transform().Forward(), engine::Time::DeltaTime()) : 0;
-  last_ = here;
-  hasLast_ = true;
-  Lay(strength);
+  const float dt = engine::Time::DeltaTime();
+  // A frame with no time (a pause) keeps the slide as it was.
+  if (dt <= 0) return;
+  Measure(dt);
+  Lay();
 }
 
-void SkidMark::Lay(float strength) {
-  // A frame with no time (a pause) keeps the slide as it was.
-  if (engine::Time::DeltaTime() <= 0) return;
-  strength_ = strength;
+void SkidMark::Measure(float seconds) {
+  const glm::vec3 here = transform().Position();
+  const float slip = hasLast_ ? SlipOf(here - last_, transform().Forward(), seconds) : 0;
+  last_ = here;
+  hasLast_ = true;
+  slip_ += (slip - slip_) * (smoothing > 0 ? 1 - std::exp(-seconds / smoothing) : 1.0f);
+  sliding_ = slip_ >= (sliding_ ? stopSlip : minSlip);
+}
+
+void SkidMark::Lay() {
   if (marks) {
-    if (strength > 0) marks->AddPoint(transform().Position());
+    if (sliding_) marks->AddPoint(transform().Position());
     else marks->Break();
   }
   if (smoke) {
+    const float strength = Strength();
     smoke->rateOverTime = smokeRate * strength;
     smoke->startSize = smokeSize_ * (kSmallestPuff + (1 - kSmallestPuff) * strength);
   }
 }
 
 void SkidMark::OnDisable() {
-  strength_ = 0;
+  sliding_ = false;
   if (marks) marks->Break();
 }
 

@@ -134,8 +134,9 @@ TEST(WreckView, TheCarBreaksIntoItsPartsAndBurnsOnScreen) {
     ASSERT_TRUE(session->IsStopGame) << "the car reached the wall";
     engine::Transform* car = &session->GameCar->transform();
 
-    // The impact: one crash where the car hit, flashing and throwing sparks.
-    app.RunFrames(2);
+    // The impact, a moment into the slow motion: one crash where the car hit, flashing and
+    // throwing sparks.
+    app.RunFrames(12);
     const std::vector<engine::GameObject*> crashes = ObjectsNamed(app.Scene(), CarFire::kCrashEffect);
     ASSERT_EQ(crashes.size(), 1u) << "one crash at the wall";
     const engine::GameObject& crash = *crashes.front();
@@ -144,7 +145,7 @@ TEST(WreckView, TheCarBreaksIntoItsPartsAndBurnsOnScreen) {
     Keep(impact, "crash", size);
     EXPECT_GT(CountPixels(impact, size, Flash), size.x * size.y / 400) << "the impact flashes";
 
-    app.RunFrames(43);
+    app.RunFrames(33);
     const engine::Image frame = app.RenderFrame();
     Keep(frame, "wreck", size);
     engine::Transform* chassis = car->Find("Base/Chasis");
