@@ -24,6 +24,7 @@ void SkidMark::DeclareFields(engine::Fields<SkidMark>& f) {
   f.Add("marks", &SkidMark::marks);
   f.Add("smoke", &SkidMark::smoke);
   f.Add("minSpeed", &SkidMark::minSpeed);
+  f.Add("maxSpeed", &SkidMark::maxSpeed);
   f.Add("minSlip", &SkidMark::minSlip);
   f.Add("stopSlip", &SkidMark::stopSlip);
   f.Add("smoothing", &SkidMark::smoothing);
@@ -66,9 +67,15 @@ void SkidMark::LateUpdate() {
 
 void SkidMark::Measure(float seconds) {
   const glm::vec3 here = transform().Position();
-  const float slip = hasLast_ ? SlipOf(here - last_, transform().Forward(), seconds) : 0;
+  const bool jumped = hasLast_ && glm::length(Flat(here - last_)) > maxSpeed * seconds;
+  const float slip = hasLast_ && !jumped ? SlipOf(here - last_, transform().Forward(), seconds) : 0;
   last_ = here;
   hasLast_ = true;
+  if (jumped) {
+    slip_ = 0;
+    sliding_ = false;
+    return;
+  }
   slip_ += (slip - slip_) * (smoothing > 0 ? 1 - std::exp(-seconds / smoothing) : 1.0f);
   sliding_ = slip_ >= (sliding_ ? stopSlip : minSlip);
 }

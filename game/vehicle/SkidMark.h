@@ -7,7 +7,8 @@
 // `minSpeed` units a second), smoothed over about `smoothing` seconds since the body turns in
 // physics steps that do not line up with the frames. A slide starts when the slip reaches
 // `minSlip` and lasts until it drops under `stopSlip` (a drift swings the body out, so all four
-// tyres slide through it). The slide's strength runs from 0 at minSlip to 1 at `fullSlip`.
+// tyres slide through it). The slide's strength runs from 0 at minSlip to 1 at `fullSlip`. A move
+// faster than `maxSpeed` is the car put somewhere else, not driving: the slide ends there.
 //  - While it slides, the ribbon `marks` gets the trail's ground point; the moment it stops, or
 //    the trail is hidden, the ribbon breaks. The ribbon's object leaves the car for the top of
 //    the scene when the trail starts, so the marks stay where they were laid, outlive the trail's
@@ -29,6 +30,7 @@ class SkidMark : public engine::Component {
   engine::Handle<engine::RibbonRenderer> marks;
   engine::Handle<engine::ParticleSystem> smoke;
   float minSpeed = 2;    // units per second
+  float maxSpeed = 40;   // units per second
   float minSlip = 12;    // degrees off the heading where a slide starts
   float stopSlip = 8;    // degrees off the heading under which it stops
   float smoothing = 0.08f;

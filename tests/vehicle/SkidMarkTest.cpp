@@ -1,6 +1,7 @@
 // A tyre's skid marks and smoke (the shipped trail template "Prefabs/Car/Parts/SkidTrail"),
 // moved by hand frame by frame: which moves are slides, how the ribbon follows, breaks and
 // outlives the trail, and how the smoke follows the slide's strength.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/ParticleSystem.h"
@@ -34,6 +35,15 @@ class SkidMarks : public DriveTest {
       skid->transform().SetPosition(skid->transform().Position() + way * step);
       h.RunFrames(1);
     }
+  }
+
+  // The longest quad of the ribbon, along its way.
+  float LongestQuad() const {
+    float longest = 0;
+    skid->marks->Strip()->Quads(engine::Time::Now(), [&](const engine::RibbonQuad& q) {
+      longest = std::max(longest, glm::distance(q.olderLeft, q.newerLeft));
+    });
+    return longest;
   }
 
   int Quads() const {
@@ -75,12 +85,18 @@ TEST_F(SkidMarks, TheRibbonFollowsTheSlideAndBreaksWhereItEnds) {
   Drive(40, 40);
   const int both = Quads();
   EXPECT_GT(both, firstRun + 10);
-  // The two runs are apart: no quad spans the roll between them.
-  float longest = 0;
-  skid->marks->Strip()->Quads(engine::Time::Now(), [&](const engine::RibbonQuad& q) {
-    longest = std::max(longest, glm::distance(q.olderLeft, q.newerLeft));
-  });
-  EXPECT_LT(longest, 1.0f) << "the gap of several units is not bridged";
+  EXPECT_LT(LongestQuad(), 1.0f) << "no quad bridges the roll of several units between the runs";
+}
+
+TEST_F(SkidMarks, ACarPutElsewhereMidDriftLeavesNoStreakAcrossTheGround) {
+  ASSERT_TRUE(skid);
+  Drive(40, 30);
+  skid->transform().SetPosition(skid->transform().Position() + glm::vec3(0.2f, 0, 1.2f));  // 60 units a second
+  h.RunFrames(1);
+  EXPECT_FALSE(skid->Sliding());
+  Drive(40, 30);
+  EXPECT_TRUE(skid->Sliding());
+  EXPECT_LT(LongestQuad(), 0.5f);
 }
 
 TEST_F(SkidMarks, TheSmokeGrowsWithTheSlide) {
