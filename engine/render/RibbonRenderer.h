@@ -2,8 +2,8 @@
 // A ribbon laid flat on the ground behind something that moves (skid marks, tracks), drawn in
 // world space whatever object it sits on: AddPoint() where the ribbon should reach now, Break()
 // where it stops, and each point fades out and expires as the strip's settings say (see
-// RibbonStrip). The points live in a ring of `capacity`, made when the component wakes, so a
-// ribbon never allocates while it is laid.
+// RibbonStrip). The points live in a ring of `capacity`, made with the settings the component has
+// when it wakes, so a ribbon never allocates while it is laid.
 //
 // Each quad of the strip is one instance of the unit quad, its four corners handed to the
 // material's shader in the instance matrix ("Shaders/Ribbon"), tinted by `color`.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/render/Mesh.h"
@@ -29,26 +31,35 @@ void Show(engine::GameObject& effect) {
   if (engine::Scene* scene = effect.GetScene()) scene->Destroy(&effect, CarFire::kSeconds);
 }
 
-// The colour most of the chassis mesh's vertices carry: its paint. Coloured vertices win over
-// the greys and whites of trim and stripes, and the near-black of tyres, grilles and windows never
-// counts. White without a chassis.
+// The commonest of `colours` whose brightest channel reaches `darkest`, a coloured one (its
+// channels `kColoured` or more apart) counting as kColouredVotes plain ones; none when no colour
+// is that bright.
+std::optional<glm::u8vec4> Commonest(const std::vector<glm::u8vec4>& colours, int darkest) {
+  std::map<std::tuple<int, int, int>, int> votes;
+  std::optional<glm::u8vec4> best;
+  int bestVotes = 0;
+  for (const glm::u8vec4& c : colours) {
+    const int brightest = std::max({c.x, c.y, c.z});
+    if (brightest < darkest) continue;
+    const int weight = brightest - std::min({c.x, c.y, c.z}) >= kColoured ? kColouredVotes : 1;
+    const int n = votes[{c.x, c.y, c.z}] += weight;
+    if (n > bestVotes) std::tie(best, bestVotes) = std::tuple(c, n);
+  }
+  return best;
+}
+
+// The car's paint: the commonest colour of its chassis mesh's vertices, coloured ones winning
+// over the greys and whites of trim and stripes, the near-black of tyres, grilles and windows
+// counting only on a car that is all dark. White without a chassis.
 glm::vec4 PaintOf(const engine::Transform& hit) {
   const auto* car = hit.gameObject().GetComponentInParent<CarEngine>(true);
   const engine::Transform* chasis = car ? car->transform().Find(kCarChasis) : nullptr;
   const auto* renderer = chasis ? chasis->gameObject().GetComponent<engine::MeshRenderer>() : nullptr;
   const engine::Mesh* mesh = renderer ? renderer->GetMesh() : nullptr;
   if (!mesh) return glm::vec4(1.0f);
-  std::map<std::tuple<int, int, int>, int> votes;
-  glm::u8vec4 best(255);
-  int bestVotes = 0;
-  for (const glm::u8vec4& c : mesh->Data().colors) {
-    const int brightest = std::max({c.x, c.y, c.z});
-    if (brightest < kDarkest) continue;
-    const int weight = brightest - std::min({c.x, c.y, c.z}) >= kColoured ? kColouredVotes : 1;
-    const int n = votes[{c.x, c.y, c.z}] += weight;
-    if (n > bestVotes) std::tie(best, bestVotes) = std::tuple(c, n);
-  }
-  return glm::vec4(glm::vec3(best) / 255.0f, 1);
+  std::optional<glm::u8vec4> paint = Commonest(mesh->Data().colors, kDarkest);
+  if (!paint) paint = Commonest(mesh->Data().colors, 0);
+  return paint ? glm::vec4(glm::vec3(*paint) / 255.0f, 1) : glm::vec4(1.0f);
 }
 
 }  // namespace

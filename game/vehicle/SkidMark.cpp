@@ -67,15 +67,16 @@ void SkidMark::LateUpdate() {
 
 void SkidMark::Measure(float seconds) {
   const glm::vec3 here = transform().Position();
-  const bool jumped = hasLast_ && glm::length(Flat(here - last_)) > maxSpeed * seconds;
-  const float slip = hasLast_ && !jumped ? SlipOf(here - last_, transform().Forward(), seconds) : 0;
+  const glm::vec3 move = here - last_;
+  const bool measured = hasLast_;
   last_ = here;
   hasLast_ = true;
-  if (jumped) {
+  if (measured && glm::length(Flat(move)) > maxSpeed * seconds) {
     slip_ = 0;
     sliding_ = false;
     return;
   }
+  const float slip = measured ? SlipOf(move, transform().Forward(), seconds) : 0;
   slip_ += (slip - slip_) * (smoothing > 0 ? 1 - std::exp(-seconds / smoothing) : 1.0f);
   sliding_ = slip_ >= (sliding_ ? stopSlip : minSlip);
 }
