@@ -15,9 +15,10 @@ out float v_across;
 out vec4 v_color;
 
 void main() {
-  // The unit quad's uv picks the corner: u the side, v the end.
-  int corner = int(a_uv.x + 0.5) + 2 * int(a_uv.y + 0.5);
-  vec4 c = a_instanceModel[corner];
+  // The unit quad's uv (0 or 1 at its corners) picks the corner: u the side, v the end.
+  vec4 older = mix(a_instanceModel[0], a_instanceModel[1], a_uv.x);
+  vec4 newer = mix(a_instanceModel[2], a_instanceModel[3], a_uv.x);
+  vec4 c = mix(older, newer, a_uv.y);
   v_across = a_uv.x * 2.0 - 1.0;
   v_color = a_instanceData * _Color;
   v_color.a *= c.w;

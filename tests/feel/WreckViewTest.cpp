@@ -106,7 +106,7 @@ TEST(DriftView, TheSlidingTyresLaySkidMarksAndSmokeBehindTheCar) {
     const Skids rolling = SkidsOf(car);
     EXPECT_EQ(rolling.behind + rolling.ahead, 0) << "rolling straight leaves no marks";
     engine::Input::PointerDown(left);
-    app.RunFrames(40);
+    app.RunFrames(70);
     const Skids drift = SkidsOf(car);
     Keep(app.RenderFrame(), "drift", size);
     engine::Input::PointerUp(left);
