@@ -39,6 +39,33 @@ void Puff(Canvas& c) {
   c.Fill(cloud, Paint::Radial(kWhite, {0.85f, 0.85f, 0.85f, 1}, kCentre, 28), 8);
 }
 
+// A thin, very soft cloud that thickens toward its middle: tyre smoke and the smoke of a wreck,
+// which pile up into clouds where many overlap.
+void Smoke(Canvas& c) {
+  const Shape cloud = Shape::Circle({25, 35}, 16) | Shape::Circle({40, 36}, 15) | Shape::Circle({33, 25}, 15) |
+                      Shape::Circle({32, 40}, 14);
+  c.Fill(cloud, Paint::Radial(kWhite, {1, 1, 1, 0.35f}, {32, 33}, 26), 10);
+}
+
+// A tongue of flame, its tip up: round at the root, licking to a point, brightest low in its
+// body. Two shapes, so that fire made of both flickers as the tongues come and go.
+Shape Tongue(glm::vec2 root, float radius, glm::vec2 tip) {
+  const glm::vec2 across(radius * 0.92f, 0);
+  return Shape::Circle(root, radius) | Shape::Polygon({root - across, tip, root + across});
+}
+
+void Flame(Canvas& c) {
+  c.Fill(Tongue({32, 44}, 14, {33, 5}), Paint::Radial(kWhite, {1, 1, 1, 0.7f}, {32, 44}, 30), 4);
+}
+
+void FlameForked(Canvas& c) {
+  const Shape forks = Tongue({30, 45}, 13, {24, 8}) | Tongue({38, 46}, 9, {45, 18});
+  c.Fill(forks, Paint::Radial(kWhite, {1, 1, 1, 0.7f}, {32, 45}, 30), 4);
+}
+
+// A round glow that fades to nothing at its rim: the flash of a crash.
+void Glow(Canvas& c) { c.Fill(Shape::Circle(kCentre, 29), Paint::Radial(kWhite, {1, 1, 1, 0}, kCentre, 29), 2); }
+
 // A five-pointed star: the stars of a hit.
 void Star(Canvas& c) { c.Fill(Shape::Star(kCentre, 28, 12, 5).Offset(1), kWhite, 1.5f); }
 
@@ -46,7 +73,9 @@ void Star(Canvas& c) { c.Fill(Shape::Star(kCentre, 28, 12, 5).Offset(1), kWhite,
 
 std::vector<SpriteDef> ParticleSprites::All() {
   return {Particle("Spark", Spark), Particle("Coin", Coin), Particle("Confetti", Confetti), Particle("Puff", Puff),
-          Particle("Star", Star)};
+          Particle("Star", Star),
+          Particle("Smoke", Smoke),     Particle("Flame", Flame), Particle("FlameForked", FlameForked),
+          Particle("Glow", Glow)};
 }
 
 }  // namespace spritemaker
