@@ -16,7 +16,7 @@ void StageCurtain::DeclareFields(engine::Fields<StageCurtain>& f) {
 
 void StageCurtain::Start() { Draw(0); }
 
-void StageCurtain::Update() {
+void StageCurtain::LateUpdate() {
   const MainManager* session = MainManager::Instance();
   Draw(JuiceSwitch::On() && session ? Cover(session->SecondsToStageCut(), session->SecondsSinceStageCut()) : 0);
 }
@@ -27,8 +27,12 @@ float StageCurtain::Cover(double toCut, double sinceCut) const {
   return static_cast<float>(std::clamp(std::max(closing, opening), 0.0, 1.0));
 }
 
+// A drawn curtain stays in front of everything of the HUD, edge arrows made meanwhile included.
 void StageCurtain::Draw(float cover) {
   if (!curtain) return;
-  curtain->gameObject().SetActive(cover > 0);
+  engine::GameObject& shown = curtain->gameObject();
+  engine::Transform& place = shown.transform();
+  if (cover > 0 && place.Parent() && place.GetSiblingIndex() != place.Parent()->ChildCount() - 1) place.SetAsLastSibling();
+  shown.SetActive(cover > 0);
   curtain->color.w = cover;
 }

@@ -16,7 +16,8 @@ class StageCurtain : public engine::Component {
   static void DeclareFields(engine::Fields<StageCurtain>& f);
 
   void Start() override;
-  void Update() override;
+  // After every update, so edge arrows made this frame are already under it.
+  void LateUpdate() override;
 
   // How much the curtain covers (0 open .. 1 closed) with the cut `toCut` seconds ahead and the
   // last one `sinceCut` seconds behind (either infinite when there is none).
