@@ -224,11 +224,10 @@ class MainManager : public engine::Component, public Session {
   // any), so a curtain can close over it and open again.
   double SecondsToStageCut() const;
   double SecondsSinceStageCut() const;
-  // What the chase camera holds during a stage change: the old stage's car with its robot, then
-  // the next stage's landing point with its first zombies.
-  engine::GameObject* StageFraming() const { return framing_.Get(); }
-  static constexpr float kFramingSeconds = 0.6f;  // the pan onto the car and its robot
-  static constexpr float kFramingReach = 6;      // how far toward the first zombies the landing is framed
+  // The chase camera's pan during a stage change onto the car and its robot, and how far from
+  // the next stage's landing point toward its first zombies it frames as the car flies in.
+  static constexpr float kFramingSeconds = 0.6f;
+  static constexpr float kFramingReach = 6;
 
  private:
   bool storeErased_ = false;  // set by StartOverFromFreshStore: nothing more is saved
@@ -270,7 +269,7 @@ class MainManager : public engine::Component, public Session {
   void BigClownArrives();
 
   BigInteger bigTotalMoney_;
-  engine::Handle<engine::GameObject> framing_;
+  engine::Handle<engine::GameObject> framing_;  // what the chase camera holds during a stage change
   double stageCutDue_ = -1;   // game time of the coming cut; below 0 while none is due
   double lastStageCut_ = -1;  // game time of the last cut; below 0 before any
 };
