@@ -18,7 +18,7 @@ REGISTER_COMPONENT(ZombieLook);
 namespace {
 
 constexpr glm::vec4 kSignColour{0.42f, 0.22f, 0.02f, 1};
-constexpr float kSignSize = 0.3f;
+constexpr float kSignSize = 0.27f;
 
 }  // namespace
 

@@ -22,8 +22,8 @@ class ZombieLook : public engine::Component {
   static float LookValue(Kind kind);
   static Kind KindOf(const Zombie& zombie);
 
-  static constexpr float kCoinHeight = 1.55f;    // over the zombie's feet
-  static constexpr float kCoinDiameter = 0.5f;
+  static constexpr float kCoinHeight = 1.5f;    // over the zombie's feet
+  static constexpr float kCoinDiameter = 0.44f;
   static constexpr float kCoinThickness = 0.07f;
   static constexpr float kBobHeight = 0.08f;
   static constexpr float kBobPerSecond = 1.3f;
