@@ -11,8 +11,10 @@
 // Instanced draws (a whole crowd of one model) read the model's atlas as _AnimMap, where each
 // clip's rows are followed by a copy of the pose after its last, so a pose is always rows r
 // and r + 1. Each instance's a_instanceData = (current pose's row position, or below 0 for
-// the rest pose; previous pose's row position; _CrossFadeLerp; unused), worked out on the CPU:
-// a vertex costs two texel reads, four while cross-fading.
+// the rest pose; previous pose's row position; _CrossFadeLerp; the zombie's look), worked out
+// on the CPU: a vertex costs two texel reads, four while cross-fading. The look repaints the
+// zombie over its own colours and any tint, keeping their light and dark: 0 none, 1 gold (a
+// money carrier), 2 rainbow bands across the body that shift hue as it moves (a clown).
 #pragma keywords _CCROSS_FADE
 
 uniform vec4 _Color;
@@ -40,6 +42,8 @@ uniform mat4 u_model;
 
 out vec3 v_world;
 out vec4 v_color;
+out vec3 v_local;
+flat out float v_look;
 
 #ifdef INSTANCED
 // The pose at atlas row position `row`: row floor(row) blended towards the next one.
@@ -83,6 +87,12 @@ void main() {
   vec4 world = model * vec4(local, 1.0);
   v_world = world.xyz;
   v_color = a_color;
+  v_local = local;
+#ifdef INSTANCED
+  v_look = a_instanceData.w;
+#else
+  v_look = 0.0;
+#endif
   gl_Position = u_viewProjection * world;
 }
 #endif
@@ -90,14 +100,27 @@ void main() {
 #ifdef FRAGMENT
 in vec3 v_world;
 in vec4 v_color;
+in vec3 v_local;
+flat in float v_look;
 
 layout(location = 0) out vec4 o_color;
+
+vec3 Hue(float h) { return clamp(abs(mod(h * 6.0 + vec3(0.0, 4.0, 2.0), 6.0) - 3.0) - 1.0, 0.0, 1.0); }
+
+// The look's colour in place of `base`, with base's brightness folded in so faces still read.
+vec3 Look(vec3 base) {
+  float shade = dot(base, vec3(0.299, 0.587, 0.114));
+  if (v_look > 1.5) return Hue(fract(v_local.y * 1.8 + v_local.x * 0.9 + (v_world.x + v_world.z) * 0.12)) * (0.55 + 0.5 * shade);
+  if (v_look > 0.5) return vec3(1.0, 0.76, 0.12) * (0.5 + 0.65 * shade);
+  return base;
+}
 
 void main() {
   vec3 toEye = normalize(u_cameraPosition.xyz - v_world);
   vec3 n = normalize(cross(dFdx(v_world), dFdy(v_world)));
   if (dot(n, toEye) < 0.0) n = -n;
   vec4 albedo = v_color * _Color;
+  albedo.rgb = Look(albedo.rgb);
   vec3 l = normalize(u_lightDirection.xyz);
   float diffuse = max(dot(n, l), 0.0);
   vec3 ambient = mix(u_ambientGround.rgb, u_ambientSky.rgb, n.y * 0.5 + 0.5);

@@ -18,7 +18,9 @@ void BakedAnimationRenderer::DeclareFields(Fields<BakedAnimationRenderer>& f) {
 
 void BakedAnimationRenderer::Awake() { control_ = GetComponent<CAnimationControl>(); }
 
-InstanceData BakedAnimationRenderer::Instance() const { return {transform().LocalToWorld(), pose_}; }
+InstanceData BakedAnimationRenderer::Instance() const {
+  return {transform().LocalToWorld(), {pose_.x, pose_.y, pose_.z, look_}};
+}
 
 const BakedCrowd* BakedAnimationRenderer::Crowd() {
   const BakedAnimationSet* set = control_ ? control_->BakedSet().get() : nullptr;

@@ -10,7 +10,8 @@
 //                         has started (rest pose)
 //                     y = during a cross-fade, the previous clip's frozen pose's row position
 //                         (of "_CrossFadeTM"); -1 otherwise
-//                     z = "_CrossFadeLerp", clamped to 0..1 (1 without a fade), w = 0
+//                     z = "_CrossFadeLerp", clamped to 0..1 (1 without a fade)
+//                     w = the zombie's look (SetLook; 0 for its own colours)
 #include <memory>
 
 #include "engine/render/Drawable.h"
@@ -44,6 +45,9 @@ class BakedAnimationRenderer : public Drawable {
   // What the player writes once a frame after all updates, from the shader inputs it has just
   // left on this renderer's material.
   void SetPose(const glm::vec4& pose) { pose_ = pose; }
+  // What the baked-animation shader paints this zombie in, over its colours (see ZombieVat).
+  void SetLook(float look) { look_ = look; }
+  float Look() const { return look_; }
   // The crowd this zombie draws in; null without a mesh or baked clips.
   const BakedCrowd* Crowd();
 
@@ -51,6 +55,7 @@ class BakedAnimationRenderer : public Drawable {
   CAnimationControl* control_ = nullptr;
   std::shared_ptr<const BakedCrowd> crowd_;
   glm::vec4 pose_ = kRestPose;
+  float look_ = 0;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/catalog/ContentNames.h"
 #include "game/enemies/Explode.h"
+#include "game/enemies/ZombieLook.h"
 #include "game/session/ResMgr.h"
 #include "game/session/Session.h"
 #include "game/services/haptics/VibrateHD.h"
@@ -61,6 +62,13 @@ std::string Zombie::ExplodeBodyFor(const std::string& dieEff) {
   if (dieEff == Effect::kZombieDeath2) return Effect::kExplodeZombie2;
   if (dieEff == Effect::kClownDeath) return Effect::kExplodeZombieClown;
   return dieEff;
+}
+
+void Zombie::Awake() { ZombieLook::Refresh(*this); }
+
+void Zombie::SetMoney(int64_t value) {
+  money = value;
+  ZombieLook::Refresh(*this);
 }
 
 void Zombie::OnTriggerEnter(engine::Collider& other) {

@@ -41,12 +41,14 @@ class Zombie : public engine::Component {
   static void DeclareFields(engine::Fields<Zombie>& f);
 
   int64_t Money() const { return money; }
-  void SetMoney(int64_t value) { money = value; }
+  // Also gives the zombie the look of a money carrier, or takes it away (ZombieLook).
+  void SetMoney(int64_t value);
   bool CanCreateClown() const { return canCreateClown; }
   void SetCanCreateClown(bool value) { canCreateClown = value; }
 
   // A prop's kill, with `pos` as the hit point.
   void Die(const glm::vec3& pos);
+  void Awake() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void Update() override;
   // The death bodies and effects of one kill; `exPos` is where the blow came from.

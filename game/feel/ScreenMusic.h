@@ -8,11 +8,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "game/sound/AudioManager.h"
 
 class ScreenMusic : public engine::Component {
  public:
   std::string track;
-  float volume = 0.35f;  // about -9 dB
+  float volume = AudioManager::kTrackVolume;
 
   static void DeclareFields(engine::Fields<ScreenMusic>& f) {
     f.Add("track", &ScreenMusic::track);

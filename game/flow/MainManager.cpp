@@ -2,6 +2,7 @@
 #include "game/flow/MainManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/Engine.h"
@@ -54,7 +55,6 @@ constexpr float kStompEffectSeconds = 2;
 constexpr float kSteeringBackSeconds = 1;   // after a stage change
 constexpr float kChangeCarEffectSeconds = 1;
 constexpr glm::vec3 kStompOffset{3.5f, 0.5f, -1.6f};
-constexpr glm::vec3 kHeldCarEuler{-90, 180, 0};
 constexpr glm::vec3 kFlyInOffset{-10, 10, 0};
 constexpr float kFlyInSeconds = 1;
 constexpr float kLandingDustSeconds = 1;
@@ -373,6 +373,7 @@ void MainManager::LaunchFireworks() {
 // ---- Stage transition --------------------------------------------------------------------------
 
 void MainManager::PlayStage() {
+  ++StagesCleared;
   SessionLinks::SetCanDrift(false);
   SessionLinks::TurnCar(mCarEngine.Get(), angleTime);
   DelayExec(angleTime, [this] {
@@ -385,6 +386,7 @@ void MainManager::PlayStage() {
 // The next stage follows on its timetable even when the robot cannot be placed, so that a
 // content fault never leaves the player in a stage that has ended.
 void MainManager::PlaceThrowingRobot() {
+  stageCutDue_ = Time::Now() + kNextStageSeconds;
   DelayExec(kNextStageSeconds, [this] { NextStage(); });
   auto robotTemplate = engine::Resources::Load(ContentNames::Template::kRobot);
   if (!robotTemplate || !GameScene) {
@@ -401,6 +403,8 @@ void MainManager::PlaceThrowingRobot() {
   glm::vec3 toCar = carPos - robotPos;
   toCar.y = 0;
   robot->transform().SetPositionAndRotation(robotPos, engine::math::LookRotation(toCar, {0, 1, 0}));
+  // The camera pans from the car to hold both it and the robot from above.
+  engine::Tween::Move(FrameAt(carPos), (carPos + robotPos) * 0.5f, kFramingSeconds).SetEase(engine::EaseType::InOutSine);
   SessionLinks::PlayRobotThrow(*robot);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayObstacleThrowCar();
 
@@ -411,14 +415,16 @@ void MainManager::PlaceThrowingRobot() {
 void MainManager::RobotGrabsCar() {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayFlyCar();
   engine::Transform* grip = ObstacleObj ? ObstacleObj->transform().Find(ContentNames::Child::kRobotGrip) : nullptr;
-  if (!grip) return;
-  SessionLinks::CameraFollow(carCameraFollow.Get(), nullptr);
-  if (!GameCar) return;
+  if (!grip || !GameCar) return;
   StripHeldCar();
+  // Held wheels down on its own heading, so the camera above keeps seeing its roof.
   engine::Transform& car = GameCar->transform();
+  glm::vec3 heading = car.Forward();
+  heading.y = 0;
+  const glm::quat upright = glm::length(heading) > 1e-4f ? engine::math::LookRotation(glm::normalize(heading)) : car.Rotation();
   car.SetParent(grip, false);
   car.SetLocalPosition(glm::vec3(0));
-  car.SetLocalEulerAngles(kHeldCarEuler);
+  car.SetRotation(upright);
 }
 
 void MainManager::StripHeldCar() {
@@ -437,6 +443,8 @@ void MainManager::RobotStomps() {
 }
 
 void MainManager::NextStage() {
+  lastStageCut_ = Time::Now();
+  stageCutDue_ = -1;
   DestroyCar();
   Destroy(GameScene.Get());
   GameScene = nullptr;
@@ -459,18 +467,18 @@ void MainManager::InitStage() {
   CreateCar(CarName);
   ShowActiveStage();
   mCarEngine = GameCar ? GameCar->GetComponent<CarEngine>() : nullptr;
-  if (mCarEngine) {
-    if (engine::Transform* point = CarPoint()) FlyCarIn(*point);
-    else GameCar->transform().SetPositionAndRotation(glm::vec3(0), glm::quat(1, 0, 0, 0));
-  }
+  engine::Transform* landing = mCarEngine ? CarPoint() : nullptr;
+  if (landing) FlyCarIn(*landing);
+  else if (mCarEngine) GameCar->transform().SetPositionAndRotation(glm::vec3(0), glm::quat(1, 0, 0, 0));
   InitLevelData();
   InitZombie();
+  if (landing) FrameLanding(*landing);
   ReportQuestBegin();
 }
 
 void MainManager::FlyCarIn(engine::Transform& point) {
   engine::Transform& car = GameCar->transform();
-  SessionLinks::CameraFollow(carCameraFollow.Get(), &point);
+  FrameAt(point.Position());
   car.SetPosition(point.Position() + kFlyInOffset);
   mCarEngine->EnableCar(false);
   engine::Handle<engine::Transform> landing(&point);
@@ -478,6 +486,41 @@ void MainManager::FlyCarIn(engine::Transform& point) {
       .SetEase(engine::EaseType::InQuart)
       .OnComplete([this, landing] { CarLanded(landing.Get()); });
   engine::Tween::Rotate(car, point.Rotation(), kFlyInSeconds);
+}
+
+void MainManager::FrameLanding(const engine::Transform& point) {
+  const glm::vec3 land = point.Position();
+  glm::vec3 toward(0);
+  float nearest = std::numeric_limits<float>::infinity();
+  for (const auto& zombie : ObjZombies) {
+    if (!zombie) continue;
+    glm::vec3 to = zombie->transform().Position() - land;
+    to.y = 0;
+    if (glm::length(to) < nearest) {
+      nearest = glm::length(to);
+      toward = to;
+    }
+  }
+  const float reach = std::min(nearest * 0.5f, kFramingReach);
+  const glm::vec3 framed = nearest > 0 && nearest < std::numeric_limits<float>::infinity() ? land + toward * (reach / nearest) : land;
+  engine::Tween::Move(FrameAt(framed), land, kFlyInSeconds).SetEase(engine::EaseType::InOutSine);
+}
+
+engine::Transform& MainManager::FrameAt(const glm::vec3& at) {
+  if (!framing_) framing_ = GetScene()->CreateObject("StageFraming");
+  engine::Transform& framing = framing_->transform();
+  engine::Tween::KillTarget(framing);
+  framing.SetPosition(at);
+  SessionLinks::CameraFollow(carCameraFollow.Get(), &framing);
+  return framing;
+}
+
+double MainManager::SecondsToStageCut() const {
+  return stageCutDue_ >= 0 ? std::max(0.0, stageCutDue_ - Time::Now()) : std::numeric_limits<double>::infinity();
+}
+
+double MainManager::SecondsSinceStageCut() const {
+  return lastStageCut_ >= 0 ? Time::Now() - lastStageCut_ : std::numeric_limits<double>::infinity();
 }
 
 void MainManager::CarLanded(engine::Transform* point) {
@@ -609,6 +652,7 @@ void MainManager::LeaveRun() {
 }
 
 void MainManager::ClearGameScene() {
+  stageCutDue_ = -1;
   DestroyCar();
   for (auto& stage : GameStages) Destroy(stage.Get());
   GameStages.clear();

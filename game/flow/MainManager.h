@@ -61,6 +61,9 @@ class MainManager : public engine::Component, public Session {
   // Set when a stage ends or the car is wrecked: no further kills or wrecks count.
   bool IsStopGame = false;
   std::shared_ptr<const engine::Template> ZombieClownPrefab;
+  // Stages cleared with another stage to follow, since launch: what the stage-clear beat of the
+  // run HUD watches for.
+  int StagesCleared = 0;
 
   // Tuning of the active stage, copied from its StageMgr.
   int64_t Money = 1000;
@@ -216,6 +219,16 @@ class MainManager : public engine::Component, public Session {
   // level's stages until the level is built again; its rewards are its own.
   void InitBonusStage();
 
+  // The stage change's cut (the old stage gone, the next one shown), in game time: the seconds
+  // until the coming one (infinite while none is due) and since the last one (infinite before
+  // any), so a curtain can close over it and open again.
+  double SecondsToStageCut() const;
+  double SecondsSinceStageCut() const;
+  // The chase camera's pan during a stage change onto the car and its robot, and how far from
+  // the next stage's landing point toward its first zombies it frames as the car flies in.
+  static constexpr float kFramingSeconds = 0.6f;
+  static constexpr float kFramingReach = 6;
+
  private:
   bool storeErased_ = false;  // set by StartOverFromFreshStore: nothing more is saved
   void RefreshBonusProgress();
@@ -241,6 +254,11 @@ class MainManager : public engine::Component, public Session {
   void RobotGrabsCar();
   void RobotStomps();
   void FlyCarIn(engine::Transform& point);
+  // The framing object at `at` (made on first use), the chase camera's target from then on.
+  engine::Transform& FrameAt(const glm::vec3& at);
+  // Frames the landing point with the nearest zombie of the stage, easing onto the point itself
+  // by the time the car lands.
+  void FrameLanding(const engine::Transform& point);
   void CarLanded(engine::Transform* point);
   void DropMoney(const glm::vec3& pos, int64_t money, ZombieType type, const char* dropEffect);
   // A screen point in the interface camera's space at kClownIconDepth in front of it.
@@ -251,4 +269,7 @@ class MainManager : public engine::Component, public Session {
   void BigClownArrives();
 
   BigInteger bigTotalMoney_;
+  engine::Handle<engine::GameObject> framing_;  // what the chase camera holds during a stage change
+  double stageCutDue_ = -1;   // game time of the coming cut; below 0 while none is due
+  double lastStageCut_ = -1;  // game time of the last cut; below 0 before any
 };

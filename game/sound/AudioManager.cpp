@@ -72,6 +72,7 @@ void AudioManager::PlaySound(const std::string& SoundName, bool stopPre) {
 
 void AudioManager::PlayMusic(const std::string& MusicName) {
   engine::AudioSource& player = PlayerFor(Music, MusicName);
+  player.volume = kTrackVolume;
   player.SetLoop(true);
   player.Stop();
   player.Play();
@@ -121,6 +122,7 @@ void AudioManager::PlayTryAgain(bool play) {
   else StopMusic(Names::kTryAgain);
 }
 
+void AudioManager::PlayStageClear() { PlaySound(Names::kPropappear, kRestart); }
 void AudioManager::PlayOpenGarage() { PlaySound(Names::kOpenGarage, kRestart); }
 void AudioManager::PlayLuckDraw() { PlaySound(Names::kLuckDraw, kRestart); }
 void AudioManager::PlayLuck() { PlaySound(Names::kLuck, kRestart); }

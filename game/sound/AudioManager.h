@@ -17,6 +17,9 @@ class AudioManager : public engine::Component {
  public:
   static constexpr float kOpenDecibels = 0;
   static constexpr float kClosedDecibels = -80;
+  // Every music track plays at this volume under the effects: the screens' loops and the
+  // manager's own track alike, so going from one to the other keeps the music's level.
+  static constexpr float kTrackVolume = 0.35f;  // about -9 dB
 
   // Players by sound name; they are components of the manager's own object.
   using Players = std::unordered_map<std::string, engine::AudioSource*>;
@@ -36,7 +39,7 @@ class AudioManager : public engine::Component {
   // `stopPre` true: play from the start, cutting the sound if it plays. False: leave a playing
   // sound alone.
   void PlaySound(const std::string& SoundName, bool stopPre);
-  // A looped track, always from the start.
+  // A looped track at kTrackVolume, always from the start.
   void PlayMusic(const std::string& MusicName);
   void StopSound(const std::string& SoundName);
   void StopMusic(const std::string& bgName);
@@ -59,6 +62,8 @@ class AudioManager : public engine::Component {
   void PlayFailUI();
   void PlaySuccessUI(int index);  // 1 or 2; others play nothing
   void PlayTryAgain(bool play);
+  // The chime of a cleared stage (the shimmer of a prop appearing).
+  void PlayStageClear();
   void PlayOpenGarage();
   void PlayLuckDraw();
   void PlayLuck();

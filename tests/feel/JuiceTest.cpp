@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -15,6 +16,8 @@
 #include "game/feel/JuiceSwitch.h"
 #include "game/feel/KillCombo.h"
 #include "game/feel/ScreenMusic.h"
+#include "game/feel/StageClearBeat.h"
+#include "game/feel/StageCurtain.h"
 #include "game/screens/UIMain.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UIRunning.h"
@@ -193,6 +196,59 @@ TEST_F(Juice, TheMusicFollowsTheScreens) {
   EXPECT_TRUE(homeMusic->Playing());
   UIManager::Instance()->ShowUIByName(UIMain::UIName, false);
   EXPECT_FALSE(homeMusic->Playing()) << "a hidden screen is silent";
+}
+
+TEST_F(Juice, AStageChangeHasNeitherItsBeatNorItsCurtainUnlessAsked) {
+  StageClearBeat& beat = On<StageClearBeat>();
+  StageCurtain& curtain = On<StageCurtain>();
+  const double cleared = engine::Time::Now();
+  KillStage();
+  RunUntil(cleared, 0.3);
+  EXPECT_FALSE(beat.Showing());
+  RunUntil(cleared, 5.9);  // just before the cut
+  EXPECT_FALSE(curtain.curtain->gameObject().ActiveSelf());
+}
+
+TEST_F(Juice, AClearedStageShowsItsBeatWithinTheCarsTurnAndTheCurtainClosesOverTheCut) {
+  JuiceOn juice;
+  StageClearBeat& beat = On<StageClearBeat>();
+  StageCurtain& curtain = On<StageCurtain>();
+  const double cleared = engine::Time::Now();
+  KillStage();
+  RunUntil(cleared, 0.1);
+  EXPECT_TRUE(beat.Showing());
+  RunUntil(cleared, 0.95);
+  EXPECT_FALSE(beat.Showing()) << "over before the robot comes";
+  RunUntil(cleared, 5.5);
+  EXPECT_FALSE(curtain.curtain->gameObject().ActiveSelf());
+  RunUntil(cleared, 5.9);
+  EXPECT_TRUE(curtain.curtain->gameObject().ActiveSelf());
+  EXPECT_EQ(Session().GameStage, 1);
+  RunUntil(cleared, 6.1);
+  EXPECT_EQ(Session().GameStage, 2);
+  EXPECT_TRUE(curtain.curtain->gameObject().ActiveSelf()) << "opening on the next stage";
+  RunUntil(cleared, 6.5);
+  EXPECT_FALSE(curtain.curtain->gameObject().ActiveSelf());
+}
+
+TEST_F(Juice, TheCurtainCoversOnlyTheMomentsAroundACut) {
+  const StageCurtain& curtain = On<StageCurtain>();
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* when;
+    double toCut, sinceCut;
+    float cover;
+  } cases[] = {
+      {"no cut due or made", kNone, kNone, 0},
+      {"a cut a second ahead", 1, kNone, 0},
+      {"halfway through closing", 0.15, kNone, 0.5f},
+      {"the cut due now", 0, kNone, 1},
+      {"the cut just made", kNone, 0, 1},
+      {"halfway through opening", kNone, 0.175, 0.5f},
+      {"fully open again", kNone, 0.35, 0},
+      {"a cut closing soon after the last one opened", 0.15, 0.1, 1 - 0.1f / 0.35f},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(curtain.Cover(c.toCut, c.sinceCut), c.cover, 1e-5) << c.when;
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 // the advert buttons greyed while no advert is ready, and the result's stored counters.
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "game/screens/UIRunning.h"
 #include "game/screens/UISettlement.h"
 #include "game/screens/UITryAgain.h"
 #include "game/services/HollyfenMgr.h"
+#include "game/sound/AudioManager.h"
 #include "tests/screens/ScreensFixture.h"
 
 namespace {
@@ -255,6 +258,38 @@ TEST_F(ResultScreensTest, TheOffersBackButtonAbandonsTheLevelForTheHomeScreen) {
   EXPECT_EQ(Session().GameLevel, level);
   h->AdvanceGameTime(11);
   EXPECT_EQ(Screen<UISettlement>(), nullptr) << "the countdown went with the offer";
+}
+
+// The offer's loop takes over from the run's music at the run's music level, every time the
+// offer opens, and starts from its beginning each time.
+TEST_F(ResultScreensTest, TheOffersLoopTakesOverAtTheRunMusicsLevelAtEveryOpening) {
+  LaunchWith(1);
+  AudioManager* audio = AudioManager::Instance();
+  ASSERT_NE(audio, nullptr);
+  for (int opening = 1; opening <= 3; ++opening) {
+    SCOPED_TRACE("opening " + std::to_string(opening));
+    Tap(kMiddle);
+    h->RunFrames(2);
+    UIRunning* hud = Screen<UIRunning>();
+    ASSERT_NE(hud, nullptr);
+    const engine::AudioSource* runMusic = hud->GetComponent<engine::AudioSource>();
+    ASSERT_NE(runMusic, nullptr);
+    ASSERT_TRUE(runMusic->IsPlaying());
+    const float runLevel = runMusic->volume;
+
+    Wreck(2, 8);
+    ASSERT_NE(Screen<UITryAgain>(), nullptr);
+    ASSERT_TRUE(audio->Music.contains("修车"));
+    const engine::AudioSource& loop = *audio->Music.at("修车");
+    EXPECT_TRUE(loop.IsPlaying());
+    EXPECT_FLOAT_EQ(loop.volume, runLevel);
+    EXPECT_LT(loop.Time(), 0.1f) << "each opening starts the loop from its beginning";
+    h->AdvanceRealTime(loop.clip->Length() + 0.5);
+    EXPECT_TRUE(loop.IsPlaying());
+    EXPECT_FLOAT_EQ(loop.volume, runLevel) << "the level holds as the loop comes round";
+    Tap(kOfferBack);
+    EXPECT_FALSE(loop.IsPlaying());
+  }
 }
 
 TEST_F(ResultScreensTest, AWonBonusStageCountsABonusStageAndShowsNoLevelNumber) {
