@@ -54,7 +54,10 @@ std::optional<glm::vec2> NearestFreeSlide(const UiRect& r, int axis, const std::
   const int across = 1 - axis;
   const float length = r.max[axis] - r.min[axis];
   // The ranges of r.min[axis] that would overlap each rect sharing r's band across the axis.
-  std::vector<std::pair<float, float>> blocked;
+  // The buffers are kept from call to call, so a steady frame allocates nothing.
+  static thread_local std::vector<std::pair<float, float>> blocked;
+  static thread_local std::vector<float> candidates;
+  blocked.clear();
   for (const UiRect& t : taken)
     if (r.min[across] < t.max[across] + gap && t.min[across] < r.max[across] + gap)
       blocked.emplace_back(t.min[axis] - gap - length, t.max[axis] + gap);
@@ -65,13 +68,13 @@ std::optional<glm::vec2> NearestFreeSlide(const UiRect& r, int axis, const std::
       if (start > from + 1e-3f && start < to - 1e-3f) return false;
     return true;
   };
-  std::vector<float> candidates = {r.min[axis]};
+  candidates.assign(1, r.min[axis]);
   for (const auto& [from, to] : blocked) candidates.insert(candidates.end(), {from, to});
   float best = 0;
   float bestDistance = -1;
   for (float start : candidates) {
     const float distance = std::abs(start - r.min[axis]);
-    if (free(start) && (bestDistance < 0 || distance < bestDistance)) {
+    if ((bestDistance < 0 || distance < bestDistance) && free(start)) {
       best = start;
       bestDistance = distance;
     }
@@ -111,7 +114,8 @@ glm::bvec2 MarkerLayout::AlongItsEdge(const UIArrow& arrow) {
 
 void MarkerLayout::Separate(std::vector<UiRect>& movable, const std::vector<glm::bvec2>& slide,
                             const std::vector<UiRect>& fixed, const UiRect& bounds, float gap) {
-  std::vector<UiRect> taken = fixed;
+  static thread_local std::vector<UiRect> taken;
+  taken.assign(fixed.begin(), fixed.end());
   for (size_t i = 0; i < movable.size(); ++i) {
     UiRect& r = movable[i];
     // An arrow of the top or bottom edge first steps in off the panels along that edge (under
@@ -139,29 +143,29 @@ void MarkerLayout::LateUpdate() {
   auto* root = GetComponent<RectTransform>();
   engine::Transform* canvas = transform().Parent();
   if (!root || !canvas) return;
-  std::vector<UiRect> fixed;
+  fixed_.clear();
   for (const std::string& path : keepClear) {
     engine::Transform* found = canvas->Find(path);
     if (!found || !found->gameObject().ActiveInHierarchy()) continue;
-    if (auto* rect = found->gameObject().GetComponent<RectTransform>()) fixed.push_back(rect->CanvasRect());
+    if (auto* rect = found->gameObject().GetComponent<RectTransform>()) fixed_.push_back(rect->CanvasRect());
   }
   // Laid out where the arrows are going, not where they are on the way, so an arrow flying out
   // from the middle is not caught on whatever lies between.
-  std::vector<UIArrow*> arrows;
-  std::vector<UiRect> placed;
-  std::vector<glm::vec2> bound;
-  std::vector<glm::bvec2> slide;
+  arrows_.clear();
+  placed_.clear();
+  bound_.clear();
+  slide_.clear();
   for (int i = 0; i < transform().ChildCount(); ++i) {
     engine::GameObject& child = transform().GetChild(i)->gameObject();
     auto* rect = child.GetComponent<RectTransform>();
     auto* arrow = child.GetComponent<UIArrow>();
     if (!child.ActiveInHierarchy() || !rect || !arrow) continue;
-    arrows.push_back(arrow);
-    placed.push_back(Moved(rect->CanvasRect(), arrow->targetPos - rect->anchoredPosition));
-    bound.push_back(placed.back().min);
-    slide.push_back(AlongItsEdge(*arrow));
+    arrows_.push_back(arrow);
+    placed_.push_back(Moved(rect->CanvasRect(), arrow->targetPos - rect->anchoredPosition));
+    bound_.push_back(placed_.back().min);
+    slide_.push_back(AlongItsEdge(*arrow));
   }
-  if (arrows.empty()) return;
-  Separate(placed, slide, fixed, root->CanvasRect(), gap);
-  for (size_t i = 0; i < arrows.size(); ++i) arrows[i]->SetLayoutOffset(placed[i].min - bound[i]);
+  if (arrows_.empty()) return;
+  Separate(placed_, slide_, fixed_, root->CanvasRect(), gap);
+  for (size_t i = 0; i < arrows_.size(); ++i) arrows_[i]->SetLayoutOffset(placed_[i].min - bound_[i]);
 }

@@ -42,4 +42,12 @@ class MarkerLayout : public engine::Component {
                        const std::vector<engine::ui::UiRect>& fixed, const engine::ui::UiRect& bounds, float gap);
   // Across for an arrow bound for the top or bottom edge, up and down for one bound for a side.
   static glm::bvec2 AlongItsEdge(const UIArrow& arrow);
+
+ private:
+  // Each frame's lists, kept from frame to frame so that a steady HUD allocates nothing.
+  std::vector<engine::ui::UiRect> fixed_;
+  std::vector<UIArrow*> arrows_;
+  std::vector<engine::ui::UiRect> placed_;
+  std::vector<glm::vec2> bound_;
+  std::vector<glm::bvec2> slide_;
 };
