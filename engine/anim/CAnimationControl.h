@@ -63,6 +63,9 @@ class CAnimationControl : public Component {
   const _Animation* Playing() const {
     return currentAnimation && currentAnimation->isPlaying ? currentAnimation : nullptr;
   }
+  // `stale` (null for none) is set whenever the clip playing may change, so that a caller
+  // keeping an answer about Playing() asks again only then, without reading the player.
+  void WatchPlaying(bool* stale) { playingWatch_ = stale; }
   bool IsStop() const { return bStop; }
   void SuspendAnimation();
   void ResumeAnimation();
@@ -98,6 +101,9 @@ class CAnimationControl : public Component {
   // a clip material.
   int ClipIndex(const _Animation* clip) const;
   float Now() const;
+  void PlayingMayChange() {
+    if (playingWatch_) *playingWatch_ = true;
+  }
 
   std::shared_ptr<const BakedAnimationSet> set_;
   BakedAnimationRenderer* renderer_ = nullptr;
@@ -114,6 +120,7 @@ class CAnimationControl : public Component {
     int fadeTM = -1;
   };
   InputIndices inputs_;
+  bool* playingWatch_ = nullptr;
 };
 
 }  // namespace engine

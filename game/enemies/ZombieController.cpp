@@ -54,6 +54,11 @@ void ZombieController::DeclareFields(engine::Fields<ZombieController>& f) {
 void ZombieController::Awake() {
   cAnim = GetComponentInChildren<engine::CAnimationControl>(true);
   mRigid = GetComponent<engine::Rigidbody>();
+  if (cAnim) cAnim->WatchPlaying(&playingChanged_);
+}
+
+void ZombieController::OnDestroy() {
+  if (cAnim) cAnim->WatchPlaying(nullptr);
 }
 
 void ZombieController::Start() {
@@ -82,13 +87,12 @@ void ZombieController::Play(const std::string& clip) {
   if (cAnim && !IsPlaying(clip.c_str())) cAnim->CrossFadeAnimation(clip, kCrossFade);
 }
 
-// Asked every frame of a walk or an idle: the answer for the clip playing is kept until another
-// clip plays, so most frames compare one pointer instead of the family's names.
+// Asked every frame of a walk or an idle: the answer is kept until the player says its clip
+// may have changed, so most frames read neither the player nor its clips.
 void ZombieController::PlayOneOf(const std::vector<const char*>& family, const char* chosen) {
   if (!cAnim) return;
-  const engine::_Animation* playing = cAnim->Playing();
-  if (playing != seenClip_ || &family != seenFamily_) {
-    seenClip_ = playing;
+  if (playingChanged_ || &family != seenFamily_) {
+    playingChanged_ = false;
     seenFamily_ = &family;
     seenInFamily_ = false;
     for (const char* clip : family) seenInFamily_ = seenInFamily_ || IsPlaying(clip);

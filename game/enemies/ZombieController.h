@@ -71,6 +71,7 @@ class ZombieController : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   void SetCreate();
   void SetIdle();
@@ -98,8 +99,9 @@ class ZombieController : public engine::Component {
   // `position`, where it stood before this frame's steering (which only turns it).
   void CarryKinematicBody(const glm::vec3& position);
 
-  // PlayOneOf's last answer: whether seenClip_ is one of seenFamily_.
-  const engine::_Animation* seenClip_ = nullptr;
+  // PlayOneOf's last answer: whether the clip playing is one of seenFamily_. The player sets
+  // playingChanged_ when its clip may have changed (CAnimationControl::WatchPlaying).
   const std::vector<const char*>* seenFamily_ = nullptr;
   bool seenInFamily_ = false;
+  bool playingChanged_ = true;
 };
