@@ -134,6 +134,28 @@ TEST_F(Walking, WithTheRunNotLiveWalkersStopAndIdleWhileDancersKeepDancing) {
   EXPECT_EQ(dancer->mRigid->Velocity(), glm::vec3(0.0f));
 }
 
+// The walker keeps its answer about the clip playing between frames: a clip started by anyone
+// else, or a once-clip running out, must make it look again.
+TEST_F(Walking, AWalkerWhoseRunIsReplacedRunsAgain) {
+  const struct {
+    const char* what;
+    const char* clip;
+    double seconds;  // after which the walker is back to a run
+  } cases[] = {{"a looping clip played over the run", "idle2", 0.1}, {"a once-clip, after it ends", "jump1", 2.0}};
+  for (const auto& c : cases) {
+    ZombieController* z = Walker({0, 0.35f, 0}, {0, 0.35f, 50});
+    h.RunFrames(3);
+    ASSERT_TRUE(PlaysOneOf(*z->cAnim, {"run2", "run3", "run4"})) << c.what;
+    z->cAnim->PlayAnimation(c.clip);
+    h.RunFrames(1);
+    ASSERT_TRUE(z->cAnim->IsPlaying(c.clip)) << c.what;
+    h.AdvanceGameTime(c.seconds);
+    EXPECT_TRUE(PlaysOneOf(*z->cAnim, {"run2", "run3", "run4"})) << c.what;
+    h.Scene().Destroy(&z->gameObject());
+    h.RunFrames(1);
+  }
+}
+
 TEST_F(Walking, AZombieAtItsTargetIdles) {
   ZombieController* z = Walker({0, 0.35f, 0}, {0, 0.35f, 0.05f});
   h.RunFrames(2);
