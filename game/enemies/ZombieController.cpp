@@ -1,6 +1,7 @@
 #include "game/enemies/ZombieController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/CAnimationControl.h"
 #include "engine/core/Math.h"
@@ -168,6 +169,21 @@ void ZombieController::CarryKinematicBody(const glm::vec3& position) {
   if (v != glm::vec3(0.0f)) transform().SetPosition(position + v * engine::Time::DeltaTime());
 }
 
+// The angle's cosine, worked out as math::Angle does, decides without the arc cosine unless it
+// lies within a hair of the limit's cosine; there the angle itself decides, so the answer is
+// always Angle's.
+bool ZombieController::TurnsOnTheSpot(const glm::vec3& facing, const glm::vec3& heading) {
+  constexpr float kLimitCos = 0.866025404f;  // cos(kTurnOnTheSpot)
+  constexpr float kUndecided = 1e-3f;        // about 0.1 degrees either side of the limit
+  static_assert(kTurnOnTheSpot == 30);
+  const float denom = std::sqrt(glm::dot(facing, facing) * glm::dot(heading, heading));
+  if (denom < 1e-15f) return false;  // Angle's zero
+  const float c = std::clamp(glm::dot(facing, heading) / denom, -1.0f, 1.0f);
+  if (c < kLimitCos - kUndecided) return true;
+  if (c > kLimitCos + kUndecided) return false;
+  return engine::math::Angle(facing, heading) > kTurnOnTheSpot;
+}
+
 void ZombieController::UpdateSumDir() {
   if (!canSumDir) return;
   if (isIdle) {
@@ -192,10 +208,10 @@ void ZombieController::SumDir() {
   velocity = glm::normalize(target - position) * moveSpeed;
   velocity.y = 0;
   const glm::quat rotation = transform().Rotation();  // walks the parents: once a frame
-  const float a = engine::math::Angle(rotation * engine::math::kForward, velocity);
+  const bool turnOnTheSpot = TurnsOnTheSpot(rotation * engine::math::kForward, velocity);
   transform().SetRotation(engine::math::Nlerp(
       rotation, engine::math::LookRotation(velocity, engine::math::kUp), std::min(dt * kTurnRate, 1.0f)));
-  if (a > kTurnOnTheSpot) return;
+  if (turnOnTheSpot) return;
   SetBodyVelocity(velocity);
   SetChase();
 }

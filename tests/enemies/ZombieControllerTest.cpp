@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/anim/CAnimationControl.h"
 #include "engine/core/Math.h"
@@ -154,6 +155,22 @@ TEST_F(Walking, AWalkerWhoseRunIsReplacedRunsAgain) {
     h.Scene().Destroy(&z->gameObject());
     h.RunFrames(1);
   }
+}
+
+// Around the limit the answer must be the angle's own, to the last bit of the angle.
+TEST(TurnsOnTheSpot, AgreesWithTheAngleEverywhereAndMostOfAllAtTheLimit) {
+  const glm::vec3 facing = glm::normalize(glm::vec3(0.3f, 0, 1));
+  std::vector<float> degrees = {0, 10, 29, 29.9f, 29.99f, 30, 30.01f, 30.1f, 31, 90, 179.9f, 180};
+  for (float d = 29.9f; d < 30.1f; d += 0.0007f) degrees.push_back(d);
+  for (float d : degrees) {
+    for (float length : {0.01f, 1.0f, 2.5f}) {
+      const glm::vec3 heading = engine::math::AngleAxis(d, engine::math::kUp) * facing * length;
+      EXPECT_EQ(ZombieController::TurnsOnTheSpot(facing, heading),
+                engine::math::Angle(facing, heading) > ZombieController::kTurnOnTheSpot)
+          << d << " degrees, heading " << length << " long";
+    }
+  }
+  EXPECT_FALSE(ZombieController::TurnsOnTheSpot(facing, glm::vec3(0.0f))) << "no heading: no angle";
 }
 
 TEST_F(Walking, AZombieAtItsTargetIdles) {
