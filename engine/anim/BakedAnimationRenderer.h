@@ -28,8 +28,13 @@ class BakedAnimationRenderer : public Drawable {
   // Poses reach past the rest pose's bounds (arms up, jumps): the culling sphere grows by this.
   static constexpr float kBoundsGrowth = 1.5f;
 
-  std::shared_ptr<const Mesh> mesh;
+ private:
+  // Written every frame by the player, with the material's own copy just after it: one cache line.
+  glm::vec4 pose_ = kRestPose;
+
+ public:
   MaterialSlot material{"Materials/ZombieVat"};
+  std::shared_ptr<const Mesh> mesh;
 
   static void DeclareFields(Fields<BakedAnimationRenderer>& f);
 
@@ -50,7 +55,6 @@ class BakedAnimationRenderer : public Drawable {
  private:
   CAnimationControl* control_ = nullptr;
   std::shared_ptr<const BakedCrowd> crowd_;
-  glm::vec4 pose_ = kRestPose;
 };
 
 }  // namespace engine
