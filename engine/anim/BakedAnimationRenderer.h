@@ -29,8 +29,13 @@ class BakedAnimationRenderer : public Drawable {
   // Poses reach past the rest pose's bounds (arms up, jumps): the culling sphere grows by this.
   static constexpr float kBoundsGrowth = 1.5f;
 
-  std::shared_ptr<const Mesh> mesh;
+ private:
+  // Written every frame by the player, with the material's own copy just after it: one cache line.
+  glm::vec4 pose_ = kRestPose;
+
+ public:
   MaterialSlot material{"Materials/ZombieVat"};
+  std::shared_ptr<const Mesh> mesh;
 
   static void DeclareFields(Fields<BakedAnimationRenderer>& f);
 
@@ -54,8 +59,7 @@ class BakedAnimationRenderer : public Drawable {
  private:
   CAnimationControl* control_ = nullptr;
   std::shared_ptr<const BakedCrowd> crowd_;
-  glm::vec4 pose_ = kRestPose;
-  float look_ = 0;
+  float look_ = 0;  // read once a frame with the pose, when the crowd's instances are written
 };
 
 }  // namespace engine

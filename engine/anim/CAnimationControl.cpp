@@ -54,6 +54,7 @@ _Animation* CAnimationControl::Find(const std::string& _name) {
 }
 
 _Animation* CAnimationControl::FindForStart(const std::string& _name) {
+  PlayingMayChange();
   _Animation* target = nullptr;
   for (_Animation& clip : AnimationList) {
     if (clip.name == _name)
@@ -89,6 +90,7 @@ Routine CAnimationControl::StartAtEndOfFrame(std::string _name, bool fade, float
 
 void CAnimationControl::MakeCurrent(_Animation& clip) {
   currentAnimation = &clip;
+  PlayingMayChange();
   clip.duration = clip.MaterialLength();
   clip.loopcount = 0;
   if (renderer_ && clip.animationMaterial) {
@@ -183,6 +185,7 @@ void CAnimationControl::LateUpdate() {
     tmpTime = end;
     clip.onFinishCallback.Invoke(clip);
     clip.isPlaying = false;
+    PlayingMayChange();
   } else if (!clip.notLoop && clip.duration > 0 && t > clip.duration &&
              clip.loopcount < static_cast<int>(t / clip.duration)) {
     ++clip.loopcount;

@@ -36,17 +36,37 @@ class CAnimationControl : public Component {
   static constexpr float kHoldBeforeEnd = 0.03333f;
   static constexpr const char* kNotFound = "Animation Not Found: ";
 
-  std::vector<_Animation> AnimationList;
-  std::shared_ptr<const Texture> mainTexture;
-  float crossFadeTime = 0;
-  bool crossFading = false;
-  _Animation* lastAnimation = nullptr;
+  // What a frame's LateUpdate reads comes first, side by side (a crowd's players are thousands
+  // of objects far apart in memory: each cache line more is a wait more).
   _Animation* currentAnimation = nullptr;
+  _Animation* lastAnimation = nullptr;
   float tmpTime = 0;
-  bool bStop = true;
   float animationStartTM = 0;
-  float suspendTM = 0;
+  float crossFadeTime = 0;
+  bool bStop = true;
+  bool crossFading = false;
+  std::vector<_Animation> AnimationList;
 
+ private:
+  // Whether the renderer's material copy has this clip's lasting inputs, and for which state
+  // of the fade.
+  bool inputsWritten_ = false;
+  bool inputsFading_ = false;
+  std::shared_ptr<const BakedAnimationSet> set_;
+  BakedAnimationRenderer* renderer_ = nullptr;
+  // Where the per-frame inputs live in the renderer's material copy, for its layout.
+  struct InputIndices {
+    const Material* material = nullptr;
+    uint64_t layout = 0;
+    int tm = -1;
+    int lerp = -1;
+    int fadeTM = -1;
+  };
+  InputIndices inputs_;
+
+ public:
+  float suspendTM = 0;
+  std::shared_ptr<const Texture> mainTexture;
   std::string bakedModel;
   std::shared_ptr<const Material> clipMaterial;
 
@@ -63,6 +83,9 @@ class CAnimationControl : public Component {
   const _Animation* Playing() const {
     return currentAnimation && currentAnimation->isPlaying ? currentAnimation : nullptr;
   }
+  // `stale` (null for none) is set whenever the clip playing may change, so that a caller
+  // keeping an answer about Playing() asks again only then, without reading the player.
+  void WatchPlaying(bool* stale) { playingWatch_ = stale; }
   bool IsStop() const { return bStop; }
   void SuspendAnimation();
   void ResumeAnimation();
@@ -98,22 +121,11 @@ class CAnimationControl : public Component {
   // a clip material.
   int ClipIndex(const _Animation* clip) const;
   float Now() const;
+  void PlayingMayChange() {
+    if (playingWatch_) *playingWatch_ = true;
+  }
 
-  std::shared_ptr<const BakedAnimationSet> set_;
-  BakedAnimationRenderer* renderer_ = nullptr;
-  // Whether the renderer's material copy has this clip's lasting inputs, and for which state
-  // of the fade.
-  bool inputsWritten_ = false;
-  bool inputsFading_ = false;
-  // Where the per-frame inputs live in the renderer's material copy, for its layout.
-  struct InputIndices {
-    const Material* material = nullptr;
-    uint64_t layout = 0;
-    int tm = -1;
-    int lerp = -1;
-    int fadeTM = -1;
-  };
-  InputIndices inputs_;
+  bool* playingWatch_ = nullptr;
 };
 
 }  // namespace engine

@@ -11,7 +11,6 @@ Component::~Component() {
   scene->RemoveFromLists(*this);
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
 Scene* Component::GetScene() const { return gameObject_ ? gameObject_->scene_ : nullptr; }
 
 void Component::SetEnabled(bool enabled) {

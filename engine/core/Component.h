@@ -37,7 +37,9 @@ class Component : public Object {
   ~Component() override;
 
   GameObject& gameObject() const { return *gameObject_; }
-  Transform& transform() const;
+  // Kept beside the object pointer: a crowd's components read their transform every frame,
+  // and going through the object first would touch one more place in memory.
+  Transform& transform() const { return *transform_; }
   Scene* GetScene() const;
   const ComponentType& Type() const { return *type_; }
 
@@ -82,6 +84,7 @@ class Component : public Object {
   friend class RoutineScheduler;
 
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // the object's
   const ComponentType* type_ = nullptr;
   bool enabled_ = true;
   bool awake_ = false;

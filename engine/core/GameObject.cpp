@@ -8,6 +8,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {
   auto t = ComponentType::Of<Transform>().Create();
   transform_ = static_cast<Transform*>(t.get());
   t->gameObject_ = this;
+  t->transform_ = transform_;
   components_.push_back(std::move(t));
 }
 
@@ -26,6 +27,7 @@ Component* GameObject::AddComponent(const ComponentType& type) {
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
+  component->transform_ = transform_;
   components_.push_back(std::move(component));
 }
 

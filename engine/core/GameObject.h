@@ -2,6 +2,7 @@
 // A scene object: name, tag, physics layer, active flag, a transform and components.
 // Objects live in a scene (or, for templates, in a prototype tree outside any scene, where no
 // lifecycle callbacks run). The transform owns the children.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,13 @@ class GameObject : public Object {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int Layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer) {
+    if (layer != layer_) ++layerChanges_;
+    layer_ = layer;
+  }
+  // How many times any object's layer has changed: systems that mirror layers (physics) look
+  // at each object's layer again only when this moved on.
+  static uint64_t LayerChanges() { return layerChanges_; }
 
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const { return activeInHierarchy_; }
@@ -73,6 +80,7 @@ class GameObject : public Object {
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  static inline uint64_t layerChanges_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   Scene* scene_ = nullptr;

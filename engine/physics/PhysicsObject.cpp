@@ -40,7 +40,12 @@ int DepthOf(const GameObject& object) {
 }  // namespace
 
 PhysicsObject::PhysicsObject(BodyKind kind, bool trigger, GameObject& anchor, Rigidbody* rigidbody, uint64_t ownerId)
-    : kind_(kind), trigger_(trigger), anchor_(&anchor), rigidbody_(rigidbody), ownerId_(ownerId) {
+    : kind_(kind),
+      trigger_(trigger),
+      anchor_(&anchor),
+      anchorTransform_(&anchor.transform()),
+      rigidbody_(rigidbody),
+      ownerId_(ownerId) {
   layer_ = anchor.Layer();
   depth_ = DepthOf(anchor);
   builtScale_ = anchor.transform().LossyScale();
@@ -225,22 +230,22 @@ btTransform PhysicsObject::PartWorld(const ColliderPart& part) const { return ob
 
 // Roots are read from their local pose, which needs no world matrix.
 btTransform PhysicsObject::AnchorPose() const {
-  const Transform& t = anchor_->transform();
+  const Transform& t = *anchorTransform_;
   const glm::quat rotation = kind_ == BodyKind::Character ? glm::quat(1, 0, 0, 0) : t.Rotation();
   return ToBt(t.Parent() ? t.Position() : t.LocalPosition(), rotation);
 }
 
 bool PhysicsObject::AnchorMoved() const {
-  const Transform& t = anchor_->transform();
+  const Transform& t = *anchorTransform_;
   if (t.Parent()) return t.LocalToWorld() != syncedMatrix_;
   return t.LocalPosition() != syncedPosition_ || t.LocalRotation() != syncedRotation_ ||
          t.LocalScale() != syncedScale_;
 }
 
-bool PhysicsObject::AnchorRescaled() const { return anchor_->transform().LossyScale() != builtScale_; }
+bool PhysicsObject::AnchorRescaled() const { return anchorTransform_->LossyScale() != builtScale_; }
 
 void PhysicsObject::RememberAnchor() {
-  const Transform& t = anchor_->transform();
+  const Transform& t = *anchorTransform_;
   if (t.Parent()) {
     syncedMatrix_ = t.LocalToWorld();
   } else {
@@ -267,7 +272,7 @@ btTransform PhysicsObject::PhysicsPose() const {
 
 void PhysicsObject::WriteBack() {
   const btTransform anchor = PhysicsPose();
-  Transform& t = anchor_->transform();
+  Transform& t = *anchorTransform_;
   // A body that cannot turn keeps the rotation its transform gave it.
   if (turns_) t.SetPositionAndRotation(ToGlm(anchor.getOrigin()), ToGlm(anchor.getRotation()));
   else t.SetPosition(ToGlm(anchor.getOrigin()));

@@ -27,6 +27,7 @@ namespace engine {
 class Collider;
 class GameObject;
 class Rigidbody;
+class Transform;
 }  // namespace engine
 
 namespace engine::physics {
@@ -118,6 +119,7 @@ class PhysicsObject {
   int layer_ = 0;
   int depth_ = 0;
   GameObject* anchor_;
+  Transform* anchorTransform_;  // the anchor's, read every step without the object itself
   Rigidbody* rigidbody_;
   std::unique_ptr<btCollisionObject> object_;
   std::vector<ColliderPart> parts_;

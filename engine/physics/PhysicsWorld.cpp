@@ -6,6 +6,7 @@
 #include <btBulletDynamicsCommon.h>
 #include <glm/gtx/quaternion.hpp>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/CharacterController.h"
@@ -135,6 +136,7 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
   world_->stepSimulation(dt, 0, dt);
   PutStaticsToSleep();
   WriteBack();
+  movesAsked_ = false;  // every built body's move is done; an unbuilt one asks again when built
   triggers_.Collect(*dispatcher_);
   triggers_.Deliver();
 }
@@ -144,18 +146,22 @@ void PhysicsWorld::SyncTransforms() {
   SyncObjects(false);
 }
 
+// Each object's anchor and body are read only when a layer changed or a move was asked since
+// the last look: in a crowd they are thousands of objects of their own, far apart in memory.
 void PhysicsWorld::SyncObjects(bool stepping) {
   std::vector<PhysicsObject*> rescaled;
+  const bool layersChanged = GameObject::LayerChanges() != seenLayerChanges_;
+  seenLayerChanges_ = GameObject::LayerChanges();
   for (const auto& owned : objects_) {
     PhysicsObject& o = *owned;
     CheckParenting(o);
-    if (o.Anchor().Layer() != o.Layer()) {
+    if (layersChanged && o.Anchor().Layer() != o.Layer()) {
       RemoveFromBullet(o);
       o.RememberLayer();
       InsertIntoBullet(o);
     }
     Rigidbody* rb = o.GetRigidbody();
-    const bool moveAsked = rb && rb->move_.Asked();
+    const bool moveAsked = movesAsked_ && rb && rb->move_.Asked();
     if (!moveAsked && !o.AnchorMoved()) continue;
     if (o.AnchorRescaled()) {
       rescaled.push_back(&o);
@@ -385,6 +391,7 @@ void PhysicsWorld::BuildBody(Rigidbody& rb) {
   for (Collider* c : rb.colliders_) (c->IsTrigger() ? triggers : solids).push_back(c);
   const bool onlyTriggers = solids.empty() && !triggers.empty();
   const std::vector<Collider*>& held = onlyTriggers ? triggers : solids;
+  movesAsked_ = movesAsked_ || rb.move_.Asked();
   rb.main_ = AddObject(PhysicsObject::ForBody(rb, held, onlyTriggers));
   for (Collider* c : held) c->object_ = rb.main_;
   if (!solids.empty() && !triggers.empty()) {

@@ -163,6 +163,8 @@ class PhysicsWorld : public SceneSystem {
   std::vector<physics::PhysicsObject*> wokenStatics_;
   bool orderDirty_ = false;
   bool unloading_ = false;
+  uint64_t seenLayerChanges_ = 0;  // GameObject::LayerChanges() at the last sync
+  bool movesAsked_ = false;        // a body may have a MovePosition / MoveRotation pending
 };
 
 }  // namespace engine

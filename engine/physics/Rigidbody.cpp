@@ -97,15 +97,16 @@ btRigidBody* Rigidbody::LiveBody() {
   return main_ ? main_->Body() : nullptr;
 }
 
+// A kinematic body's velocities are its own: asked first, they need no look at Bullet's body.
 glm::vec3 Rigidbody::Velocity() const {
-  const btRigidBody* body = Bullet();
-  return body && !isKinematic_ ? ToGlm(body->getLinearVelocity()) : velocity_;
+  const btRigidBody* body = isKinematic_ ? nullptr : Bullet();
+  return body ? ToGlm(body->getLinearVelocity()) : velocity_;
 }
 
 void Rigidbody::SetVelocity(const glm::vec3& velocity) {
   velocity_ = velocity;
-  btRigidBody* body = Bullet();
-  if (!body || isKinematic_) return;
+  btRigidBody* body = isKinematic_ ? nullptr : Bullet();
+  if (!body) return;
   body->setLinearVelocity(ToBt(velocity) * body->getLinearFactor());
   body->activate(true);
 }
@@ -189,6 +190,7 @@ void Rigidbody::MovePosition(const glm::vec3& position) {
     return;
   }
   move_.position = true;
+  world_->movesAsked_ = true;
   move_.to = position;
 }
 
@@ -198,6 +200,7 @@ void Rigidbody::MoveRotation(const glm::quat& rotation) {
     return;
   }
   move_.rotation = true;
+  world_->movesAsked_ = true;
   move_.turn = glm::normalize(rotation);
 }
 

@@ -102,8 +102,12 @@ class Material {
   // A property name's string, in the storage of a spare one when one is large enough.
   std::string NewName(std::string_view name);
 
-  std::shared_ptr<const Shader> shader_;
+  // What setting a value by its index touches (a crowd's every zombie, every frame) comes first,
+  // in one cache line.
   std::vector<Property> properties_;
+  uint64_t version_ = 1;
+  uint64_t layout_ = 1;
+  std::shared_ptr<const Shader> shader_;
   std::vector<uint32_t> keys_;  // properties_[i]'s name as a key (KeyOf in the .cpp)
   std::vector<std::string> keywords_;
   std::vector<std::string> spareNames_;  // kept by AssignFrom for the properties added next
@@ -112,8 +116,6 @@ class Material {
   bool depthWrite_ = true;
   bool doubleSided_ = false;
   bool instancing_ = false;
-  uint64_t version_ = 1;
-  uint64_t layout_ = 1;
   mutable ProgramCache cache_;
 };
 

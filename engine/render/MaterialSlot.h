@@ -32,8 +32,8 @@ class MaterialSlot {
  private:
   const Material* Fallback() const;
 
+  std::shared_ptr<Material> own_;  // first: read every frame for a crowd's zombies
   std::shared_ptr<const Material> shared_;
-  std::shared_ptr<Material> own_;
   std::string fallbackPath_;
   mutable std::shared_ptr<const Material> fallback_;
 };

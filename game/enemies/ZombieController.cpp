@@ -1,6 +1,7 @@
 #include "game/enemies/ZombieController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/CAnimationControl.h"
 #include "engine/core/Math.h"
@@ -54,6 +55,11 @@ void ZombieController::DeclareFields(engine::Fields<ZombieController>& f) {
 void ZombieController::Awake() {
   cAnim = GetComponentInChildren<engine::CAnimationControl>(true);
   mRigid = GetComponent<engine::Rigidbody>();
+  if (cAnim) cAnim->WatchPlaying(&playingChanged_);
+}
+
+void ZombieController::OnDestroy() {
+  if (cAnim) cAnim->WatchPlaying(nullptr);
 }
 
 void ZombieController::Start() {
@@ -82,13 +88,12 @@ void ZombieController::Play(const std::string& clip) {
   if (cAnim && !IsPlaying(clip.c_str())) cAnim->CrossFadeAnimation(clip, kCrossFade);
 }
 
-// Asked every frame of a walk or an idle: the answer for the clip playing is kept until another
-// clip plays, so most frames compare one pointer instead of the family's names.
+// Asked every frame of a walk or an idle: the answer is kept until the player says its clip
+// may have changed, so most frames read neither the player nor its clips.
 void ZombieController::PlayOneOf(const std::vector<const char*>& family, const char* chosen) {
   if (!cAnim) return;
-  const engine::_Animation* playing = cAnim->Playing();
-  if (playing != seenClip_ || &family != seenFamily_) {
-    seenClip_ = playing;
+  if (playingChanged_ || &family != seenFamily_) {
+    playingChanged_ = false;
     seenFamily_ = &family;
     seenInFamily_ = false;
     for (const char* clip : family) seenInFamily_ = seenInFamily_ || IsPlaying(clip);
@@ -164,6 +169,21 @@ void ZombieController::CarryKinematicBody(const glm::vec3& position) {
   if (v != glm::vec3(0.0f)) transform().SetPosition(position + v * engine::Time::DeltaTime());
 }
 
+// The angle's cosine, worked out as math::Angle does, decides without the arc cosine unless it
+// lies within a hair of the limit's cosine; there the angle itself decides, so the answer is
+// always Angle's.
+bool ZombieController::TurnsOnTheSpot(const glm::vec3& facing, const glm::vec3& heading) {
+  constexpr float kLimitCos = 0.866025404f;  // cos(kTurnOnTheSpot)
+  constexpr float kUndecided = 1e-3f;        // about 0.1 degrees either side of the limit
+  static_assert(kTurnOnTheSpot == 30);
+  const float denom = std::sqrt(glm::dot(facing, facing) * glm::dot(heading, heading));
+  if (denom < 1e-15f) return false;  // Angle's zero
+  const float c = std::clamp(glm::dot(facing, heading) / denom, -1.0f, 1.0f);
+  if (c < kLimitCos - kUndecided) return true;
+  if (c > kLimitCos + kUndecided) return false;
+  return engine::math::Angle(facing, heading) > kTurnOnTheSpot;
+}
+
 void ZombieController::UpdateSumDir() {
   if (!canSumDir) return;
   if (isIdle) {
@@ -188,10 +208,10 @@ void ZombieController::SumDir() {
   velocity = glm::normalize(target - position) * moveSpeed;
   velocity.y = 0;
   const glm::quat rotation = transform().Rotation();  // walks the parents: once a frame
-  const float a = engine::math::Angle(rotation * engine::math::kForward, velocity);
+  const bool turnOnTheSpot = TurnsOnTheSpot(rotation * engine::math::kForward, velocity);
   transform().SetRotation(engine::math::Nlerp(
       rotation, engine::math::LookRotation(velocity, engine::math::kUp), std::min(dt * kTurnRate, 1.0f)));
-  if (a > kTurnOnTheSpot) return;
+  if (turnOnTheSpot) return;
   SetBodyVelocity(velocity);
   SetChase();
 }

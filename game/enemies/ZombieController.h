@@ -38,24 +38,35 @@ class ZombieController : public engine::Component {
   static constexpr const char* kAppearClip = "jump1";
   static constexpr const char* kRun4 = "run4";
 
+  // What a frame's steering reads and writes comes first, side by side (a crowd's controllers
+  // are thousands of objects far apart in memory: each cache line more is a wait more).
   engine::Rigidbody* mRigid = nullptr;
   engine::CAnimationControl* cAnim = nullptr;
+  bool canSumDir = false;
   bool isIdle = false;
-  std::string AnimIdle = "idle6";
+  bool isTargetZombie = false;
   float moveSpeed = 0.5f;
   float speedOfIdle = 0;
   float speedOfMove = 1.5f;
   float speedOfChase = 2.5f;
+  float targetDistance = 1;
+  glm::vec3 velocity{0.0f};
+  glm::vec3 target{0.0f};
+
+ private:
+  // PlayOneOf's last answer: whether the clip playing is one of seenFamily_. The player sets
+  // playingChanged_ when its clip may have changed (CAnimationControl::WatchPlaying).
+  const std::vector<const char*>* seenFamily_ = nullptr;
+  bool seenInFamily_ = false;
+  bool playingChanged_ = true;
+
+ public:
+  std::string AnimIdle = "idle6";
   float speedOfRunAway = 1;
   float rotateSpeed = 45;
   std::string ZombieName = "Anim_JS_jiangshi01";
-  glm::vec3 velocity{0.0f};
-  glm::vec3 target{0.0f};
-  bool isTargetZombie = false;
   bool isBecameVisible = true;
   engine::Handle<engine::Transform> targetTrans;
-  float targetDistance = 1;
-  bool canSumDir = false;
 
   static void DeclareFields(engine::Fields<ZombieController>& f);
 
@@ -71,6 +82,7 @@ class ZombieController : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   void SetCreate();
   void SetIdle();
@@ -86,6 +98,9 @@ class ZombieController : public engine::Component {
   engine::GameObject* NewZombie();
   void UpdateSumDir();
   void SumDir();
+  // Whether a zombie facing `facing` turns before it walks along `heading`: the angle between
+  // them is more than kTurnOnTheSpot (math::Angle's answer, mostly without its arc cosine).
+  static bool TurnsOnTheSpot(const glm::vec3& facing, const glm::vec3& heading);
 
  private:
   bool IsPlaying(const char* clip) const;
@@ -97,9 +112,4 @@ class ZombieController : public engine::Component {
   // A kinematic body does not move by its velocity: carry it along for this frame from
   // `position`, where it stood before this frame's steering (which only turns it).
   void CarryKinematicBody(const glm::vec3& position);
-
-  // PlayOneOf's last answer: whether seenClip_ is one of seenFamily_.
-  const engine::_Animation* seenClip_ = nullptr;
-  const std::vector<const char*>* seenFamily_ = nullptr;
-  bool seenInFamily_ = false;
 };

@@ -1,7 +1,6 @@
 #include "game/widgets/MarkerLayout.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -31,21 +30,13 @@ bool Inside(const UiRect& r, const UiRect& bounds) {
 
 // The shortest of the allowed moves that take `r` off `other`, preferring one that stays inside.
 glm::vec2 ShortestWayOff(const UiRect& r, const UiRect& other, const UiRect& bounds, float gap, glm::bvec2 allowed) {
-  std::array<glm::vec2, 4> moves{};
-  size_t count = 0;
-  if (allowed.x) {
-    moves[count++] = {other.max.x + gap - r.min.x, 0};
-    moves[count++] = {other.min.x - gap - r.max.x, 0};
-  }
-  if (allowed.y) {
-    moves[count++] = {0, other.max.y + gap - r.min.y};
-    moves[count++] = {0, other.min.y - gap - r.max.y};
-  }
+  std::vector<glm::vec2> moves;
+  if (allowed.x) moves.insert(moves.end(), {{other.max.x + gap - r.min.x, 0}, {other.min.x - gap - r.max.x, 0}});
+  if (allowed.y) moves.insert(moves.end(), {{0, other.max.y + gap - r.min.y}, {0, other.min.y - gap - r.max.y}});
   glm::vec2 best{0.0f};
   float bestLength = -1;
   bool bestInside = false;
-  for (size_t i = 0; i < count; ++i) {
-    const glm::vec2 move = moves[i];
+  for (glm::vec2 move : moves) {
     const bool inside = Inside(Moved(r, move), bounds);
     const float length = std::abs(move.x) + std::abs(move.y);
     if (bestLength < 0 || (inside && !bestInside) || (inside == bestInside && length < bestLength)) {
@@ -63,7 +54,7 @@ std::optional<glm::vec2> NearestFreeSlide(const UiRect& r, int axis, const std::
   const int across = 1 - axis;
   const float length = r.max[axis] - r.min[axis];
   // The ranges of r.min[axis] that would overlap each rect sharing r's band across the axis.
-  // The buffers are kept from call to call: a steady HUD frame allocates nothing.
+  // The buffers are kept from call to call, so a steady frame allocates nothing.
   static thread_local std::vector<std::pair<float, float>> blocked;
   static thread_local std::vector<float> candidates;
   blocked.clear();
@@ -83,7 +74,7 @@ std::optional<glm::vec2> NearestFreeSlide(const UiRect& r, int axis, const std::
   float bestDistance = -1;
   for (float start : candidates) {
     const float distance = std::abs(start - r.min[axis]);
-    if (free(start) && (bestDistance < 0 || distance < bestDistance)) {
+    if ((bestDistance < 0 || distance < bestDistance) && free(start)) {
       best = start;
       bestDistance = distance;
     }
@@ -152,29 +143,29 @@ void MarkerLayout::LateUpdate() {
   auto* root = GetComponent<RectTransform>();
   engine::Transform* canvas = transform().Parent();
   if (!root || !canvas) return;
-  fixed.clear();
+  fixed_.clear();
   for (const std::string& path : keepClear) {
     engine::Transform* found = canvas->Find(path);
     if (!found || !found->gameObject().ActiveInHierarchy()) continue;
-    if (auto* rect = found->gameObject().GetComponent<RectTransform>()) fixed.push_back(rect->CanvasRect());
+    if (auto* rect = found->gameObject().GetComponent<RectTransform>()) fixed_.push_back(rect->CanvasRect());
   }
   // Laid out where the arrows are going, not where they are on the way, so an arrow flying out
   // from the middle is not caught on whatever lies between.
-  arrows.clear();
-  placed.clear();
-  bound.clear();
-  slide.clear();
+  arrows_.clear();
+  placed_.clear();
+  bound_.clear();
+  slide_.clear();
   for (int i = 0; i < transform().ChildCount(); ++i) {
     engine::GameObject& child = transform().GetChild(i)->gameObject();
     auto* rect = child.GetComponent<RectTransform>();
     auto* arrow = child.GetComponent<UIArrow>();
     if (!child.ActiveInHierarchy() || !rect || !arrow) continue;
-    arrows.push_back(arrow);
-    placed.push_back(Moved(rect->CanvasRect(), arrow->targetPos - rect->anchoredPosition));
-    bound.push_back(placed.back().min);
-    slide.push_back(AlongItsEdge(*arrow));
+    arrows_.push_back(arrow);
+    placed_.push_back(Moved(rect->CanvasRect(), arrow->targetPos - rect->anchoredPosition));
+    bound_.push_back(placed_.back().min);
+    slide_.push_back(AlongItsEdge(*arrow));
   }
-  if (arrows.empty()) return;
-  Separate(placed, slide, fixed, root->CanvasRect(), gap);
-  for (size_t i = 0; i < arrows.size(); ++i) arrows[i]->SetLayoutOffset(placed[i].min - bound[i]);
+  if (arrows_.empty()) return;
+  Separate(placed_, slide_, fixed_, root->CanvasRect(), gap);
+  for (size_t i = 0; i < arrows_.size(); ++i) arrows_[i]->SetLayoutOffset(placed_[i].min - bound_[i]);
 }

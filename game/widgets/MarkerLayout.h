@@ -44,9 +44,10 @@ class MarkerLayout : public engine::Component {
   static glm::bvec2 AlongItsEdge(const UIArrow& arrow);
 
  private:
-  // Each frame's layout, kept so that a steady frame allocates nothing.
-  std::vector<engine::ui::UiRect> fixed, placed;
-  std::vector<UIArrow*> arrows;
-  std::vector<glm::vec2> bound;
-  std::vector<glm::bvec2> slide;
+  // Each frame's lists, kept from frame to frame so that a steady HUD allocates nothing.
+  std::vector<engine::ui::UiRect> fixed_;
+  std::vector<UIArrow*> arrows_;
+  std::vector<engine::ui::UiRect> placed_;
+  std::vector<glm::vec2> bound_;
+  std::vector<glm::bvec2> slide_;
 };

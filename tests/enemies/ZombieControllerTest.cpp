@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/anim/CAnimationControl.h"
 #include "engine/core/Math.h"
@@ -132,6 +133,44 @@ TEST_F(Walking, WithTheRunNotLiveWalkersStopAndIdleWhileDancersKeepDancing) {
   EXPECT_EQ(walker->transform().Position(), stopped);
   EXPECT_TRUE(dancer->cAnim->IsPlaying("idle3"));
   EXPECT_EQ(dancer->mRigid->Velocity(), glm::vec3(0.0f));
+}
+
+// The walker keeps its answer about the clip playing between frames: a clip started by anyone
+// else, or a once-clip running out, must make it look again.
+TEST_F(Walking, AWalkerWhoseRunIsReplacedRunsAgain) {
+  const struct {
+    const char* what;
+    const char* clip;
+    double seconds;  // after which the walker is back to a run
+  } cases[] = {{"a looping clip played over the run", "idle2", 0.1}, {"a once-clip, after it ends", "jump1", 2.0}};
+  for (const auto& c : cases) {
+    ZombieController* z = Walker({0, 0.35f, 0}, {0, 0.35f, 50});
+    h.RunFrames(3);
+    ASSERT_TRUE(PlaysOneOf(*z->cAnim, {"run2", "run3", "run4"})) << c.what;
+    z->cAnim->PlayAnimation(c.clip);
+    h.RunFrames(1);
+    ASSERT_TRUE(z->cAnim->IsPlaying(c.clip)) << c.what;
+    h.AdvanceGameTime(c.seconds);
+    EXPECT_TRUE(PlaysOneOf(*z->cAnim, {"run2", "run3", "run4"})) << c.what;
+    h.Scene().Destroy(&z->gameObject());
+    h.RunFrames(1);
+  }
+}
+
+// Around the limit the answer must be the angle's own, to the last bit of the angle.
+TEST(TurnsOnTheSpot, AgreesWithTheAngleEverywhereAndMostOfAllAtTheLimit) {
+  const glm::vec3 facing = glm::normalize(glm::vec3(0.3f, 0, 1));
+  std::vector<float> degrees = {0, 10, 29, 29.9f, 29.99f, 30, 30.01f, 30.1f, 31, 90, 179.9f, 180};
+  for (float d = 29.9f; d < 30.1f; d += 0.0007f) degrees.push_back(d);
+  for (float d : degrees) {
+    for (float length : {0.01f, 1.0f, 2.5f}) {
+      const glm::vec3 heading = engine::math::AngleAxis(d, engine::math::kUp) * facing * length;
+      EXPECT_EQ(ZombieController::TurnsOnTheSpot(facing, heading),
+                engine::math::Angle(facing, heading) > ZombieController::kTurnOnTheSpot)
+          << d << " degrees, heading " << length << " long";
+    }
+  }
+  EXPECT_FALSE(ZombieController::TurnsOnTheSpot(facing, glm::vec3(0.0f))) << "no heading: no angle";
 }
 
 TEST_F(Walking, AZombieAtItsTargetIdles) {

@@ -183,6 +183,31 @@ TEST_F(BodyTest, KinematicBodiesFollowTheirTargetsAndPushDynamicOnes) {
   EXPECT_GT(ball->GetComponent<Rigidbody>()->Velocity().x, 0.5f);
 }
 
+// Moves asked while a step delivers its trigger events happen at the next step, for either kind.
+TEST_F(BodyTest, AMoveAskedFromATriggerEventHappensAtTheNextStep) {
+  const struct {
+    const char* what;
+    bool kinematic;
+  } cases[] = {{"kinematic", true}, {"dynamic", false}};
+  for (const auto& c : cases) {
+    GameObject* post = Object("Post", {0, 0, 0});
+    AddSphere(post, 0.5f, true);
+    GameObject* o = Object("Visitor", {0.5f, 0, 0});
+    AddSphere(o, 0.5f, true);
+    Rigidbody* rb = AddBody(o, c.kinematic);
+    rb->SetUseGravity(false);
+    auto* log = o->AddComponent<TriggerLog>();
+    log->onEnter = [rb](engine::Collider&) { rb->MovePosition({4, 0, 0}); };
+    Step();
+    ASSERT_EQ(log->entered, std::vector<std::string>{"Post"}) << c.what;
+    Step();
+    EXPECT_NEAR(glm::distance(o->transform().Position(), glm::vec3(4, 0, 0)), 0, 1e-5f) << c.what;
+    scene().Destroy(o);
+    scene().Destroy(post);
+    Step();
+  }
+}
+
 TEST_F(BodyTest, AKinematicBodyKeepsItsVelocityForWhenItTurnsDynamic) {
   Rigidbody* rb = Ball({0, 0, 0});
   rb->SetKinematic(true);
