@@ -55,7 +55,7 @@ class SteeringPlanner {
   static constexpr float kAimDegrees = 8;
   static constexpr float kAimMiss = 0.35f;
   // A target once chosen stays unless another is this much cheaper (as a fraction).
-  static constexpr float kKeepTarget = 0.5f;
+  static constexpr float kKeepTarget = 0.75f;
   // Extra cost per unit a zombie stands inside the band along the walls where turning is cramped.
   static constexpr float kNearWallCost = 14;
   // Room (in turning radii) wanted beyond a zombie on the line the car comes in on.
