@@ -39,7 +39,7 @@ class Autopilot {
   // The widest turning circle planned with, as a multiple of the drift model's.
   static constexpr float kWidestTurn = 2;
   // Game seconds without a kill after which the car goes closer to the walls for the zombies.
-  static constexpr double kPatienceSeconds = 20;
+  static constexpr double kPatienceSeconds = 6;
   // Frames a control must stay pressable before it is tapped, as a player's reaction: a screen
   // may show a button for its first frame and hide it until its opening is over.
   static constexpr int kReactionFrames = 15;

@@ -104,10 +104,17 @@ bool SteeringPlanner::Safe(const CarView& car, Steer action, const ArenaView& ar
   float escape = std::numeric_limits<float>::lowest();
   for (float side : {-1.0f, 1.0f})
     escape = std::max(escape, CircleRoom(end.position + end.right * (side * radius), radius, arena));
-  // Bold, the car trusts itself to turn away at the last moment: only the path must stay clear.
-  const float best = arena.bold ? room : std::min(room, escape);
+  const float best = std::min(room, escape);
   if (clearance) *clearance = best;
   return best >= WallMargin(arena);
+}
+
+int SteeringPlanner::PassCount(const CarView& car, glm::vec2 target, const std::vector<glm::vec2>& zombies) {
+  const float distance = glm::distance(car.position, target);
+  const glm::vec2 along = distance > 1e-3f ? (target - car.position) / distance : car.forward;
+  const IslandView pass{target - along * std::min(distance, kPassBefore), target + along * kPassBeyond};
+  return static_cast<int>(
+      std::count_if(zombies.begin(), zombies.end(), [&](glm::vec2 z) { return SegmentDistance(z, pass) <= kSweep; }));
 }
 
 std::optional<glm::vec2> SteeringPlanner::ChooseTarget(const CarView& car, const std::vector<glm::vec2>& zombies,
@@ -115,28 +122,33 @@ std::optional<glm::vec2> SteeringPlanner::ChooseTarget(const CarView& car, const
   // Reaching a point costs its distance plus the arc the car drives while turning to face it.
   // Zombies close to a wall are left for last: the car can only pass them at a slant.
   // A crowd knocks the car about as it ploughs through, so one with a wall close behind it (seen
-  // from the car) is taken later too.
+  // from the car) is taken later too. What a pass there runs over makes the way worth it, never
+  // the walls.
   auto cost = [&](glm::vec2 p) {
     const float distance = glm::distance(car.position, p);
-    if (arena.bold) return distance + car.turnRadius * std::abs(Bearing(car, p)) / kDegrees;
+    const float way = (distance + car.turnRadius * std::abs(Bearing(car, p)) / kDegrees) /
+                      (1 + kPassWeight * static_cast<float>(PassCount(car, p, zombies)));
+    if (arena.bold) return way;
     const float nearWall = std::max(0.0f, kWallMargin + car.turnRadius - PointRoom(p, arena));
     const glm::vec2 along = distance > 1e-3f ? (p - car.position) / distance : car.forward;
     const float wallBehind = std::max(0.0f, kRunOut * car.turnRadius - RoomAhead(p, along, arena));
-    return distance + car.turnRadius * std::abs(Bearing(car, p)) / kDegrees + kNearWallCost * (nearWall + wallBehind);
+    return way + kNearWallCost * (nearWall + wallBehind);
   };
   std::optional<glm::vec2> best;
   float bestCost = std::numeric_limits<float>::max();
-  float keptCost = std::numeric_limits<float>::max();
-  for (glm::vec2 z : zombies) {
-    const float c = cost(z);
-    if (c < bestCost) bestCost = c, best = z;
-    // The zombie chased last time (it may have walked a little) keeps its place unless a
-    // clearly cheaper one shows up, so the car does not dither between two crowds.
-    if (target_ && glm::distance(*target_, z) < 1.0f) keptCost = std::min(keptCost, c);
+  const size_t stride = (zombies.size() + kMaxCandidates - 1) / kMaxCandidates;
+  for (size_t i = 0; i < zombies.size(); i += stride) {
+    const float c = cost(zombies[i]);
+    if (c < bestCost) bestCost = c, best = zombies[i];
   }
-  if (target_ && keptCost * kKeepTarget <= bestCost) {
+  // The zombie chased last time (it may have walked a little) keeps its place unless a clearly
+  // cheaper one shows up, so the car does not dither between two crowds.
+  if (target_) {
+    std::optional<glm::vec2> kept;
     for (glm::vec2 z : zombies)
-      if (glm::distance(*target_, z) < 1.0f && cost(z) == keptCost) return z;
+      if (glm::distance(*target_, z) < 1.0f && (!kept || glm::distance(*target_, z) < glm::distance(*target_, *kept)))
+        kept = z;
+    if (kept && cost(*kept) * kKeepTarget <= bestCost) return kept;
   }
   return best;
 }
@@ -145,7 +157,8 @@ Steer SteeringPlanner::Pursue(const CarView& car, glm::vec2 target, const ArenaV
   // A turn carries on after release: aim from where the heading will settle, not where it is.
   const bool turning = car.glideDegrees > 0;
   const float bearing = Bearing(car, target) - (turning ? SideOf(last_) * car.glideDegrees : 0);
-  if (std::abs(bearing) < kAimDegrees) return Steer::None;
+  const float aim = std::min(kAimDegrees, std::atan2(kAimMiss, glm::distance(car.position, target)) * kDegrees);
+  if (std::abs(bearing) < aim) return Steer::None;
   Steer side = bearing > 0 ? Steer::Right : Steer::Left;
   // A target behind is reached by turning either way: take the side with more room.
   if (std::abs(bearing) > kBehindDegrees && !turning) {

@@ -3,9 +3,10 @@
 // zombies, the arena inside the walls) it picks one touch per step: hold the left half, hold the
 // right half, or nothing. The world is seen from above as the (x, z) plane.
 //
-// It chases the zombie that is cheapest to reach (distance plus the arc it takes to turn to it),
-// steering against the glide that carries a released turn on, and it never takes an action
-// after which the car could no longer circle away from every wall.
+// It chases the zombie that is cheapest to reach (distance plus the arc it takes to turn to it)
+// for the crowd a pass through it runs over, so it ploughs through the thick of a crowd rather
+// than picking off its edge, steering against the glide that carries a released turn on, and it
+// never takes an action after which the car could no longer circle away from every wall.
 #include <optional>
 #include <vector>
 
@@ -48,8 +49,11 @@ class SteeringPlanner {
   static constexpr float kBoldWallMargin = 1.0f;
   // Seconds an action is held before the car must still be able to circle away.
   static constexpr float kHorizon = 0.7f;
-  // Bearing (degrees, beyond the glide) below which the car drives straight on.
+  // Bearing (degrees, beyond the glide) below which the car drives straight on, and the miss
+  // (units to the side of the target) below which it does when that bearing is narrower: a far
+  // target is aimed at more closely, so a pass goes through the thick of a crowd, not its edge.
   static constexpr float kAimDegrees = 8;
+  static constexpr float kAimMiss = 0.35f;
   // A target once chosen stays unless another is this much cheaper (as a fraction).
   static constexpr float kKeepTarget = 0.75f;
   // Extra cost per unit a zombie stands inside the band along the walls where turning is cramped.
@@ -60,6 +64,16 @@ class SteeringPlanner {
   static constexpr float kBehindDegrees = 100;
   // The escape circles are checked this much wider than the planned turn.
   static constexpr float kEscapeWidening = 1.15f;
+  // A pass runs over the zombies this close to its line (half the car's width and a zombie's).
+  static constexpr float kSweep = 0.7f;
+  // The stretch of a pass that counts: this far before a target on the line the car comes in
+  // on (or from the car, when nearer) and this far beyond it.
+  static constexpr float kPassBefore = 4, kPassBeyond = 3;
+  // The way to a target (distance and turn) is divided by 1 + this x the zombies its pass runs over.
+  static constexpr float kPassWeight = 0.25f;
+  // At most this many zombies are weighed as targets each step (every n-th of a bigger crowd):
+  // a pass over any of a crowd's zombies counts the rest of it anyway.
+  static constexpr size_t kMaxCandidates = 48;
 
   // The touch for this step. `zombies` are the live zombies' ground positions.
   Steer Decide(const CarView& car, const std::vector<glm::vec2>& zombies, const ArenaView& arena);
@@ -69,6 +83,9 @@ class SteeringPlanner {
 
   // Signed bearing (degrees, positive to the right) of `point` seen from the car.
   static float Bearing(const CarView& car, glm::vec2 point);
+  // How many of `zombies` a pass from the car through `target` runs over (kSweep, kPassBefore,
+  // kPassBeyond), the target included when it is one of them.
+  static int PassCount(const CarView& car, glm::vec2 target, const std::vector<glm::vec2>& zombies);
   // Whether the car, after holding `action` for kHorizon, can still circle one way or the other
   // without coming within the wall margin of a wall; `clearance` gets the best room left.
   static bool Safe(const CarView& car, Steer action, const ArenaView& arena, float* clearance = nullptr);

@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "game/catalog/ContentNames.h"
 #include "game/enemies/ZombieController.h"
+#include "game/enemies/ZombieTint.h"
 #include "game/session/Session.h"
 #include "game/vehicle/DrawArea.h"
 #include "game/vehicle/DrawLine.h"
@@ -19,6 +20,7 @@ void ZombieGroup::DeclareFields(engine::Fields<ZombieGroup>& f) {
   f.Add("isIdle", &ZombieGroup::isIdle);
   f.Add("AnimIdle", &ZombieGroup::AnimIdle);
   f.Add("timerRate", &ZombieGroup::timerRate);
+  f.Add("tint", &ZombieGroup::tint);
 }
 
 void ZombieGroup::Awake() {
@@ -75,6 +77,7 @@ void ZombieGroup::MakeZombie(const DrawArea& area, const glm::vec3& position) {
   engine::GameObject* zombie = prefab ? prefab->Instantiate(&transform()) : nullptr;
   if (!zombie) return;
   zombie->transform().SetPosition(position);
+  ZombieTint::Apply(*zombie, tint);
   if (!isIdle) zombie->transform().SetRotation(engine::math::Euler(0, engine::Random::Range(0.0f, 360.0f), 0));
   if (ZombieController* controller = zombie->GetComponent<ZombieController>()) {
     controller->speedOfMove = area.SpeedOfMove;

@@ -5,7 +5,8 @@
 // zombie nearest the current way point of its looping way path (the DrawLine on the group),
 // and every other zombie follows the leader. Leadership is re-elected twenty times a second,
 // so it passes on as soon as a leader dies. Twice a second the group asks for an off-screen
-// arrow towards its leader when the leader is more than 20 units from the car.
+// arrow towards its leader when the leader is more than 20 units from the car. Its zombies are
+// made in the stage's zombie tint (ZombieTint), white by default.
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,7 @@ class ZombieGroup : public engine::Component {
   std::vector<glm::vec3> targetList;
   std::vector<std::shared_ptr<const engine::Template>> ZombiePrefab;
   float ZombieWidth = 0.35f;
+  glm::vec4 tint{1.0f};
   engine::Handle<ZombieController> targetZombie;
   float timerVisible = 2;
   float timer = 0;

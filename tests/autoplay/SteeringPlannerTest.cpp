@@ -1,8 +1,10 @@
 // The autopilot's steering choice on a 40 x 60 arena, case by case: chasing a zombie, driving
 // on when it is ahead or too close inside the turn, and never heading on into a wall even for a
-// zombie that stands right in front of it; a robot is kept clear of like a round piece of wall.
+// zombie that stands right in front of it; a robot is kept clear of like a round piece of wall;
+// a crowd is worth more than a lone zombie, by what a pass through it runs over.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,59 @@ TEST(SteeringPlanner, LeavesAZombieInARobotsReachForLast) {
   open.Decide(Car({0, -24}, {0, 1}), {{8, -12}, {-8, -12}}, ArenaView{});
   ASSERT_TRUE(open.Target());
   EXPECT_EQ(*open.Target(), glm::vec2(8, -12));
+}
+
+// A file of `count` zombies 0.35 apart, northwards from `from`.
+std::vector<glm::vec2> File(glm::vec2 from, int count) {
+  std::vector<glm::vec2> file;
+  for (int i = 0; i < count; ++i) file.push_back(from + glm::vec2(0, 0.35f * static_cast<float>(i)));
+  return file;
+}
+
+TEST(SteeringPlanner, CountsTheZombiesAPassThroughATargetRunsOver) {
+  const CarView car = Car({0, -24}, {0, 1});
+  struct PassCase {
+    std::string name;
+    glm::vec2 target;
+    std::vector<glm::vec2> zombies;
+    int expected;
+  };
+  const std::vector<PassCase> cases = {
+      {"a file along the line: all of it", {0, -14}, File({0, -14}, 8), 8},
+      {"beside the line by more than the sweep: none", {0, -14}, File({1.0f, -14}, 8), 0},
+      {"just inside the sweep either side", {0, -14}, {{0.65f, -14}, {-0.65f, -13}}, 2},
+      {"only a stretch beyond the target counts (3 units and the sweep)", {0, -14}, File({0, -14}, 20), 11},
+      {"behind the car: none", {0, -14}, {{0, -26}}, 0},
+      {"a file across the line: the one on it", {0, -14}, {{-0.8f, -14}, {0, -14}, {0.8f, -14}, {1.6f, -14}}, 1},
+  };
+  for (const PassCase& c : cases) EXPECT_EQ(SteeringPlanner::PassCount(car, c.target, c.zombies), c.expected) << c.name;
+}
+
+TEST(SteeringPlanner, PloughsThroughACrowdRatherThanPickingOffALoneZombie) {
+  // As far from the car and as far off its heading either side: a lone zombie and a file of ten.
+  const CarView car = Car({0, -24}, {0, 1});
+  std::vector<glm::vec2> zombies{{-5, -15}};
+  for (glm::vec2 z : File({5, -15}, 10)) zombies.push_back(z);
+  SteeringPlanner planner;
+  EXPECT_EQ(planner.Decide(car, zombies, ArenaView{}), Steer::Right);
+  ASSERT_TRUE(planner.Target());
+  EXPECT_EQ(planner.Target()->x, 5);
+  // The same file by the east wall (x 20) is still left for last: the wall costs what it did.
+  std::vector<glm::vec2> byTheWall{{-5, -15}};
+  for (glm::vec2 z : File({18.5f, -15}, 10)) byTheWall.push_back(z);
+  SteeringPlanner careful;
+  careful.Decide(car, byTheWall, ArenaView{});
+  ASSERT_TRUE(careful.Target());
+  EXPECT_EQ(*careful.Target(), glm::vec2(-5, -15));
+}
+
+TEST(SteeringPlanner, AimsCloserAtAFarTarget) {
+  // 3 degrees off the heading: near, the car drives on; 20 units out it would miss by a unit.
+  const float off = std::tan(3.0f * 3.14159265f / 180);
+  const CarView car = Car({0, -24}, {0, 1});
+  SteeringPlanner near, far;
+  EXPECT_EQ(near.Decide(car, {{3 * off, -21}}, ArenaView{}), Steer::None);
+  EXPECT_EQ(far.Decide(car, {{20 * off, -4}}, ArenaView{}), Steer::Right);
 }
 
 }  // namespace

@@ -56,6 +56,13 @@ glm::vec2 Vec2(const nlohmann::json& j, const std::string& where) {
   return {j[0].get<float>(), j[1].get<float>()};
 }
 
+glm::vec3 Tint(const nlohmann::json& j, const std::string& where) {
+  const bool ok = j.is_array() && j.size() == 3 &&
+                  std::all_of(j.begin(), j.end(), [](const nlohmann::json& c) { return c.is_number() && c >= 0 && c <= 1; });
+  if (!ok) Fail(where + ": expected [r, g, b], each 0 to 1");
+  return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+}
+
 bool OnGrid(float v) { return std::fmod(v, 4.0f) == 0; }
 
 StageSpec ReadStage(const nlohmann::json& j, const std::string& name) {
@@ -162,6 +169,7 @@ LevelBook LevelBook::FromJson(const nlohmann::json& j) {
     ThemeSpec theme{t.at("ground").get<std::string>(), t.at("backdrop").get<std::string>(),
                     t.at("decoration").get<std::vector<std::string>>()};
     if (theme.decoration.empty()) Fail("themes/" + name + ": a theme needs decoration");
+    if (t.contains("zombieTint")) theme.zombieTint = Tint(t["zombieTint"], "themes/" + name + "/zombieTint");
     book.themes[name] = theme;
   }
   const auto knownTheme = [&](const StageSpec& s) {

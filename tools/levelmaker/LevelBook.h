@@ -17,6 +17,7 @@ struct ThemeSpec {
   std::string ground;                   // ground tile template, 4 x 4
   std::string backdrop;                 // the floor outside the walls
   std::vector<std::string> decoration;  // props scattered outside the walls
+  glm::vec3 zombieTint{1.0f};           // the stage's zombies' colour is multiplied by it, to stand out from the ground
 };
 
 // A crowd. Text form, X and Z in stage units:

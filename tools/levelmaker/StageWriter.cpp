@@ -120,8 +120,10 @@ json StageWriter::Decoration(const StageSpec& s, const ThemeSpec& theme) {
   return props;
 }
 
-json StageWriter::Group(const GroupSpec& g, int index) {
-  json components = {{{"type", "ZombieGroup"}, {"isIdle", !g.walking}, {"AnimIdle", g.clip}}, Area(g)};
+json StageWriter::Group(const GroupSpec& g, int index, const glm::vec3& tint) {
+  json crowd = {{"type", "ZombieGroup"}, {"isIdle", !g.walking}, {"AnimIdle", g.clip}};
+  if (tint != glm::vec3(1.0f)) crowd["tint"] = {tint.x, tint.y, tint.z, 1};
+  json components = {crowd, Area(g)};
   json group = {{"name", "Group" + std::to_string(index)}, {"transform", At(g.at)}};
   if (g.walking) {
     components.push_back({{"type", "DrawLine"}, {"isBezier", false}});
@@ -147,7 +149,7 @@ json StageWriter::Write(StageSpec s, const ThemeSpec& theme, int level) {
   json groups = json::array();
   for (size_t i = 0; i < s.groups.size(); ++i) {
     zombies += Zombies(s.groups[i]);
-    groups.push_back(Group(s.groups[i], static_cast<int>(i + 1)));
+    groups.push_back(Group(s.groups[i], static_cast<int>(i + 1), theme.zombieTint));
   }
   if (level == 0) {
     if (s.clowns < 0) s.clowns = 0;

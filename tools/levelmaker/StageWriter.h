@@ -2,8 +2,8 @@
 // Turns one stage of the level description into its stage template: the StageMgr with its
 // tuning, the backdrop, the ground tiles, the wall pieces round the arena and its islands,
 // decoration scattered outside the walls (it never blocks: no collider, never on the floor the
-// car drives), the "CarPoint", the crowds (each a ZombieGroup filling its DrawArea, a walking one
-// with its DrawLine way path) and the robot patrols.
+// car drives), the "CarPoint", the crowds (each a ZombieGroup filling its DrawArea in the theme's
+// zombie tint, a walking one with its DrawLine way path) and the robot patrols.
 #include <nlohmann/json.hpp>
 
 #include "tools/levelmaker/LevelBook.h"
@@ -26,7 +26,7 @@ class StageWriter {
   static nlohmann::json Walls(const StageSpec& stage);
   static nlohmann::json Ground(const StageSpec& stage, const ThemeSpec& theme);
   static nlohmann::json Decoration(const StageSpec& stage, const ThemeSpec& theme);
-  static nlohmann::json Group(const GroupSpec& group, int index);
+  static nlohmann::json Group(const GroupSpec& group, int index, const glm::vec3& tint);
   static nlohmann::json Robots(const RobotSpec& robots, int index);
 };
 
