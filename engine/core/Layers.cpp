@@ -17,7 +17,6 @@ std::array<std::string, Layers::kCount>& Names() {
     n[9] = "Zombie";
     n[10] = "Ground";
     n[11] = "Debris";  // what is left of a killed zombie: bodies and pieces
-    n[12] = "Clown";   // the clown zombie: it walks on the ground, which other zombies need not touch
     return n;
   }();
   return names;

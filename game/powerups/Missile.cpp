@@ -76,9 +76,8 @@ bool Missile::TouchesZombie() const {
 void Missile::OnTriggerEnter(engine::Collider& other) {
   static const int ground = engine::Layers::NameToLayer("Ground");
   static const int zombie = engine::Layers::NameToLayer("Zombie");
-  static const int clown = engine::Layers::NameToLayer("Clown");
   const int layer = other.gameObject().Layer();
-  if (layer == ground || layer == zombie || layer == clown) Explode();
+  if (layer == ground || layer == zombie) Explode();
 }
 
 void Missile::Explode() {

@@ -10,7 +10,7 @@
 #include "game/enemies/Zombie.h"
 
 std::vector<engine::Collider*> ZombieQuery::CollidersNear(engine::Scene& scene, const glm::vec3& center, float radius) {
-  return scene.System<engine::PhysicsWorld>().OverlapSphere(center, radius, engine::Layers::Mask({"Zombie", "Clown"}));
+  return scene.System<engine::PhysicsWorld>().OverlapSphere(center, radius, engine::Layers::Mask({"Zombie"}));
 }
 
 Zombie* ZombieQuery::ZombieOf(const engine::Collider& collider) { return collider.gameObject().GetComponent<Zombie>(); }
