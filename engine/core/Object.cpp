@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/core/SlabPool.h"
+
 namespace engine {
 namespace {
 // Templates may be built on a scene-loading thread, so ids are handed out atomically.
@@ -11,8 +13,14 @@ uint64_t NextId() {
 }
 }  // namespace
 
-Object::Object() : anchor_(std::make_shared<ObjectAnchor>()), id_(NextId()) { anchor_->object = this; }
+Object::Object() : anchor_(std::allocate_shared<ObjectAnchor>(SlabAllocator<ObjectAnchor>())), id_(NextId()) {
+  anchor_->object = this;
+}
 
 Object::~Object() { anchor_->object = nullptr; }
+
+void* Object::operator new(size_t size) { return SlabPool::Allocate(size); }
+
+void Object::operator delete(void* block, size_t size) { SlabPool::Release(block, size); }
 
 }  // namespace engine

@@ -21,6 +21,11 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
+  // Scene objects and components come from the slab pool (engine/core/SlabPool.h): each kind
+  // side by side with the others of its size, in the order they were made.
+  static void* operator new(size_t size);
+  static void operator delete(void* block, size_t size);
+
   const std::shared_ptr<ObjectAnchor>& Anchor() const { return anchor_; }
   // Unique for the life of the process, in creation order.
   uint64_t InstanceId() const { return id_; }
