@@ -2,8 +2,6 @@
 
 #include <atomic>
 
-#include "engine/core/SlabPool.h"
-
 namespace engine {
 namespace {
 // Templates may be built on a scene-loading thread, so ids are handed out atomically.
@@ -18,9 +16,5 @@ Object::Object() : anchor_(std::allocate_shared<ObjectAnchor>(SlabAllocator<Obje
 }
 
 Object::~Object() { anchor_->object = nullptr; }
-
-void* Object::operator new(size_t size) { return SlabPool::Allocate(size); }
-
-void Object::operator delete(void* block, size_t size) { SlabPool::Release(block, size); }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/SlabPool.h"
+
 namespace engine {
 
 class Object;
@@ -14,17 +16,14 @@ struct ObjectAnchor {
   Object* object = nullptr;
 };
 
-class Object {
+// Scene objects and components come from the slab pool: each kind side by side with the
+// others of its size, in the order they were made.
+class Object : public SlabPooled {
  public:
   Object();
   virtual ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
-
-  // Scene objects and components come from the slab pool (engine/core/SlabPool.h): each kind
-  // side by side with the others of its size, in the order they were made.
-  static void* operator new(size_t size);
-  static void operator delete(void* block, size_t size);
 
   const std::shared_ptr<ObjectAnchor>& Anchor() const { return anchor_; }
   // Unique for the life of the process, in creation order.

@@ -32,6 +32,12 @@ class SlabPool {
   static void ReleaseSized(void* block);
 };
 
+// A base that gives a class (and every class made from it) its memory from the pool.
+struct SlabPooled {
+  static void* operator new(size_t size) { return SlabPool::Allocate(size); }
+  static void operator delete(void* block, size_t size) { SlabPool::Release(block, size); }
+};
+
 // A standard allocator over the pool, for std::allocate_shared and containers of small nodes.
 template <class T>
 struct SlabAllocator {

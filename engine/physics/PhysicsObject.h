@@ -16,6 +16,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/SlabPool.h"
 #include "engine/physics/Primitive.h"
 
 class btBroadphaseProxy;
@@ -40,7 +41,7 @@ struct ColliderPart {
   btTransform local;  // the collider's frame in the object's frame
 };
 
-class PhysicsObject {
+class PhysicsObject : public SlabPooled {
  public:
   // A static collider or a character controller.
   static std::unique_ptr<PhysicsObject> ForCollider(Collider& collider);
