@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -136,6 +137,13 @@ bool StartGameScene(engine::App& app) {
 // first clip changes, after which its material copy has all the room its inputs need.
 constexpr int kWarmFrames = 1200;
 
+// With DD_BENCH_PERF_CTL naming the control fifo of `perf record -D -1 --control=fifo:PATH`,
+// the profiler records the measured frames only, not the start and the warm-up (which are
+// most of the run and look nothing like a steady frame): docs/Performance.md.
+void TellProfiler(const char* command) {
+  if (const char* fifo = std::getenv("DD_BENCH_PERF_CTL")) std::ofstream(fifo) << command << '\n';
+}
+
 // Each crowd's figures of this run, for the ratios.
 std::map<int, FrameFigures>& Measured() {
   static std::map<int, FrameFigures> figures;
@@ -151,9 +159,11 @@ void CrowdFrame(benchmark::State& state, int zombies) {
   for (int i = 0; i < kWarmFrames; ++i) app.Frame();
   std::vector<double> ms;
   ms.reserve(static_cast<size_t>(state.max_iterations));
+  TellProfiler("enable");
   const uint64_t allocationsBefore = bench::AllocationCount();
   for (auto _ : state) ms.push_back(FrameMs(app));
   const uint64_t allocations = bench::AllocationCount() - allocationsBefore;
+  TellProfiler("disable");
   const FrameFigures figures = Figures(ms);
   Measured()[zombies] = figures;
   state.counters["median_ms"] = figures.median;
