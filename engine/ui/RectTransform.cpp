@@ -23,6 +23,17 @@ glm::mat3 Translation(glm::vec2 t) {
   return m;
 }
 
+// The canvas-unit bounds of `r` carried by `m`.
+UiRect Bounds(const UiRect& r, const glm::mat3& m) {
+  UiRect out{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
+  for (glm::vec2 corner : {r.min, r.max, glm::vec2(r.min.x, r.max.y), glm::vec2(r.max.x, r.min.y)}) {
+    const glm::vec2 p = Apply(m, corner);
+    out.min = glm::min(out.min, p);
+    out.max = glm::max(out.max, p);
+  }
+  return out;
+}
+
 }  // namespace
 
 UiRect RectTransform::RectIn(const UiRect& parent) const {
@@ -52,8 +63,7 @@ UiRect RectTransform::LocalRect() const {
   return RectIn(canvas ? canvas->Rect() : UiRect{});
 }
 
-glm::mat3 RectTransform::LocalToParent() const {
-  const UiRect r = LocalRect();
+glm::mat3 RectTransform::LocalToParent(const UiRect& r) const {
   const glm::vec2 pivotPoint = r.min + r.Size() * pivot;
   const glm::mat3 rotation = glm::mat3_cast(transform().LocalRotation());
   const glm::vec2 scale(transform().LocalScale());
@@ -66,19 +76,17 @@ glm::mat3 RectTransform::LocalToParent() const {
 glm::mat3 RectTransform::LocalToCanvas() const {
   if (IsCanvasRoot()) return glm::mat3(1.0f);
   const RectTransform* parent = ParentRectTransform();
-  return (parent ? parent->LocalToCanvas() : glm::mat3(1.0f)) * LocalToParent();
+  return (parent ? parent->LocalToCanvas() : glm::mat3(1.0f)) * LocalToParent(LocalRect());
 }
 
-UiRect RectTransform::CanvasRect() const {
-  const UiRect r = LocalRect();
-  const glm::mat3 m = LocalToCanvas();
-  UiRect out{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
-  for (glm::vec2 corner : {r.min, r.max, glm::vec2(r.min.x, r.max.y), glm::vec2(r.max.x, r.min.y)}) {
-    const glm::vec2 p = Apply(m, corner);
-    out.min = glm::min(out.min, p);
-    out.max = glm::max(out.max, p);
-  }
-  return out;
+UiRect RectTransform::CanvasRect() const { return Bounds(LocalRect(), LocalToCanvas()); }
+
+RectTransform::ChildSpace RectTransform::SpaceOfChildren() const { return {this, LocalRect(), LocalToCanvas()}; }
+
+UiRect RectTransform::CanvasRect(const ChildSpace& space) const {
+  if (!space.parent || IsCanvasRoot() || ParentRectTransform() != space.parent) return CanvasRect();
+  const UiRect r = RectIn(space.rect);
+  return Bounds(r, space.toCanvas * LocalToParent(r));
 }
 
 float RectTransform::ScreenScale() const {

@@ -48,11 +48,22 @@ class RectTransform : public Component {
   bool ContainsScreenPoint(glm::vec2 screen) const;
   Canvas* FindCanvas() const;
 
+  // A control's rectangle and its matrix to the canvas, worked out once for many children.
+  struct ChildSpace {
+    const RectTransform* parent = nullptr;
+    UiRect rect;
+    glm::mat3 toCanvas{1.0f};
+  };
+  ChildSpace SpaceOfChildren() const;
+  // CanvasRect(), to the last bit, with the parent rectangle's part taken from `space` when
+  // `space` is this control's parent rectangle's (worked out afresh otherwise).
+  UiRect CanvasRect(const ChildSpace& space) const;
+
  private:
   // The nearest ancestor's RectTransform, or null when the canvas is the parent rectangle.
   const RectTransform* ParentRectTransform() const;
   bool IsCanvasRoot() const;
-  glm::mat3 LocalToParent() const;
+  glm::mat3 LocalToParent(const UiRect& local) const;
   float ScreenScale() const;
 };
 

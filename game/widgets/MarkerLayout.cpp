@@ -1,7 +1,9 @@
 #include "game/widgets/MarkerLayout.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -48,40 +50,119 @@ glm::vec2 ShortestWayOff(const UiRect& r, const UiRect& other, const UiRect& bou
   return best;
 }
 
-// The move along `axis` (0: x, 1: y) to the nearest place where `r` overlaps none of `taken`
-// and stays inside `bounds`; none when there is no such place.
-std::optional<glm::vec2> NearestFreeSlide(const UiRect& r, int axis, const std::vector<UiRect>& taken, const UiRect& bounds, float gap) {
+// The range of a marker's starts along its row that would overlap one taken rect.
+struct Blocked {
+  float from, to;
+};
+
+// What decides a slide along a row besides the taken rects, the bounds and the gap (which
+// stay the same through one layout): the axis, the row's band across it and the marker's
+// length along it, as bit patterns, so that equal keys give equal answers.
+struct RowKey {
+  int axis = 0;
+  uint32_t bandMin = 0, bandMax = 0, length = 0;
+  bool operator==(const RowKey&) const = default;
+};
+
+// A row of one layout with no free spot: the blocked ranges of the rects in its band among the
+// first `seen` taken. None of their ends is a free start, and rects taken later only block
+// more, so a later marker asking for the row need only try its own start and the ends of the
+// rects taken since.
+struct FullRow {
+  RowKey key;
+  size_t seen = 0;
+  std::vector<Blocked> blocked;
+};
+
+// The full rows of one layout; the entries (and their lists' room) are kept for the next one.
+struct FullRows {
+  std::vector<FullRow> rows;
+  size_t count = 0;
+};
+
+FullRow* FindRow(FullRows& full, const RowKey& key) {
+  for (size_t i = 0; i < full.count; ++i)
+    if (full.rows[i].key == key) return &full.rows[i];
+  return nullptr;
+}
+
+void KeepRow(FullRows& full, const RowKey& key, size_t seen, const std::vector<Blocked>& blocked) {
+  if (full.count == full.rows.size()) full.rows.emplace_back();
+  FullRow& row = full.rows[full.count++];
+  row.key = key;
+  row.seen = seen;
+  row.blocked.assign(blocked.begin(), blocked.end());
+}
+
+void DropRow(FullRows& full, FullRow& row) { std::swap(row, full.rows[--full.count]); }
+
+bool FreeStart(float start, const std::vector<Blocked>& blocked, float low, float high) {
+  if (start < low - 1e-3f || start > high + 1e-3f) return false;
+  for (const auto& [from, to] : blocked)
+    if (start > from + 1e-3f && start < to - 1e-3f) return false;
+  return true;
+}
+
+// Adds the blocked ranges of the rects from taken[first] on that share `r`'s band across `axis`.
+void AddBlocked(const UiRect& r, int axis, float length, const std::vector<UiRect>& taken, size_t first, float gap,
+                std::vector<Blocked>& blocked) {
   const int across = 1 - axis;
-  const float length = r.max[axis] - r.min[axis];
-  // The ranges of r.min[axis] that would overlap each rect sharing r's band across the axis.
-  // The buffers are kept from call to call, so a steady frame allocates nothing.
-  static thread_local std::vector<std::pair<float, float>> blocked;
-  static thread_local std::vector<float> candidates;
-  blocked.clear();
-  for (const UiRect& t : taken)
+  for (size_t i = first; i < taken.size(); ++i) {
+    const UiRect& t = taken[i];
     if (r.min[across] < t.max[across] + gap && t.min[across] < r.max[across] + gap)
-      blocked.emplace_back(t.min[axis] - gap - length, t.max[axis] + gap);
-  const float low = bounds.min[axis], high = bounds.max[axis] - length;
-  auto free = [&](float start) {
-    if (start < low - 1e-3f || start > high + 1e-3f) return false;
-    for (const auto& [from, to] : blocked)
-      if (start > from + 1e-3f && start < to - 1e-3f) return false;
-    return true;
-  };
-  candidates.assign(1, r.min[axis]);
-  for (const auto& [from, to] : blocked) candidates.insert(candidates.end(), {from, to});
+      blocked.push_back({t.min[axis] - gap - length, t.max[axis] + gap});
+  }
+}
+
+// The free start nearest to `start` among `start` itself and the ends of blocked[firstEnd..],
+// the first of equally near ones; none when none of them is free.
+std::optional<float> NearestFreeStart(float start, const std::vector<Blocked>& blocked, size_t firstEnd, float low, float high) {
   float best = 0;
   float bestDistance = -1;
-  for (float start : candidates) {
-    const float distance = std::abs(start - r.min[axis]);
-    if ((bestDistance < 0 || distance < bestDistance) && free(start)) {
-      best = start;
+  auto consider = [&](float candidate) {
+    const float distance = std::abs(candidate - start);
+    if ((bestDistance < 0 || distance < bestDistance) && FreeStart(candidate, blocked, low, high)) {
+      best = candidate;
       bestDistance = distance;
     }
+  };
+  consider(start);
+  for (size_t i = firstEnd; i < blocked.size(); ++i) {
+    consider(blocked[i].from);
+    consider(blocked[i].to);
   }
   if (bestDistance < 0) return std::nullopt;
+  return best;
+}
+
+// The move along `axis` (0: x, 1: y) to the nearest place where `r` overlaps none of `taken`
+// and stays inside `bounds`; none when there is no such place. `full` holds the rows this
+// layout already found full.
+std::optional<glm::vec2> NearestFreeSlide(const UiRect& r, int axis, const std::vector<UiRect>& taken, const UiRect& bounds,
+                                          float gap, FullRows& full) {
+  const int across = 1 - axis;
+  const float length = r.max[axis] - r.min[axis];
+  const float low = bounds.min[axis], high = bounds.max[axis] - length;
+  const RowKey key{axis, std::bit_cast<uint32_t>(r.min[across]), std::bit_cast<uint32_t>(r.max[across]),
+                   std::bit_cast<uint32_t>(length)};
+  // The list is kept from call to call, so a steady frame allocates nothing.
+  static thread_local std::vector<Blocked> fresh;
+  FullRow* row = FindRow(full, key);
+  std::vector<Blocked>& blocked = row ? row->blocked : fresh;
+  if (!row) blocked.clear();
+  const size_t firstNew = blocked.size();
+  AddBlocked(r, axis, length, taken, row ? row->seen : 0, gap, blocked);
+  const std::optional<float> start = NearestFreeStart(r.min[axis], blocked, firstNew, low, high);
+  if (!start) {
+    if (row)
+      row->seen = taken.size();
+    else
+      KeepRow(full, key, taken.size(), fresh);
+    return std::nullopt;
+  }
+  if (row) DropRow(full, *row);
   glm::vec2 move{0.0f};
-  move[axis] = best - r.min[axis];
+  move[axis] = *start - r.min[axis];
   return move;
 }
 
@@ -115,7 +196,9 @@ glm::bvec2 MarkerLayout::AlongItsEdge(const UIArrow& arrow) {
 void MarkerLayout::Separate(std::vector<UiRect>& movable, const std::vector<glm::bvec2>& slide,
                             const std::vector<UiRect>& fixed, const UiRect& bounds, float gap) {
   static thread_local std::vector<UiRect> taken;
+  static thread_local FullRows full;
   taken.assign(fixed.begin(), fixed.end());
+  full.count = 0;
   for (size_t i = 0; i < movable.size(); ++i) {
     UiRect& r = movable[i];
     // An arrow of the top or bottom edge first steps in off the panels along that edge (under
@@ -129,7 +212,7 @@ void MarkerLayout::Separate(std::vector<UiRect>& movable, const std::vector<glm:
     // A full edge stacks a second row inside the first, and so on.
     UiRect row = r;
     for (int rows = 0; rows < kRows; ++rows) {
-      if (const auto slide = NearestFreeSlide(row, along, taken, bounds, gap)) {
+      if (const auto slide = NearestFreeSlide(row, along, taken, bounds, gap, full)) {
         r = Moved(row, *slide);
         break;
       }
@@ -143,6 +226,7 @@ void MarkerLayout::LateUpdate() {
   auto* root = GetComponent<RectTransform>();
   engine::Transform* canvas = transform().Parent();
   if (!root || !canvas) return;
+  const RectTransform::ChildSpace space = root->SpaceOfChildren();
   fixed_.clear();
   for (const std::string& path : keepClear) {
     engine::Transform* found = canvas->Find(path);
@@ -161,7 +245,7 @@ void MarkerLayout::LateUpdate() {
     auto* arrow = child.GetComponent<UIArrow>();
     if (!child.ActiveInHierarchy() || !rect || !arrow) continue;
     arrows_.push_back(arrow);
-    placed_.push_back(Moved(rect->CanvasRect(), arrow->targetPos - rect->anchoredPosition));
+    placed_.push_back(Moved(rect->CanvasRect(space), arrow->targetPos - rect->anchoredPosition));
     bound_.push_back(placed_.back().min);
     slide_.push_back(AlongItsEdge(*arrow));
   }

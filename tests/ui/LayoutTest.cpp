@@ -86,4 +86,42 @@ TEST_F(UiFixture, TurnedRectIsHitInsideItsTurnedShapeAndTurnsItsChildren) {
   EXPECT_NEAR((t.min.y + t.max.y) / 2, 1150, 0.01f);
 }
 
+TEST_F(UiFixture, ChildrenLaidOutInTheirParentsSpaceGetTheirCanvasRectsToTheLastBit) {
+  // A turned, scaled panel on an odd spot, so every step of the parent's part rounds.
+  engine::GameObject* panel = AddRect(canvasObject, "Panel", {101.3f, 207.7f}, {433.1f, 311.9f});
+  panel->transform().SetLocalEulerAngles({0, 0, 17});
+  panel->transform().SetLocalScale({1.3f, 0.7f, 1});
+  struct Child {
+    const char* what;
+    glm::vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    float turn, scale;
+  };
+  const Child children[] = {
+      {"an edge arrow on its way out", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-224.653336f, 507.999756f}, {188, 188}, 0, 1},
+      {"a stretched child", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0.1f, -0.3f}, {-10.7f, -20.3f}, 0, 1},
+      {"a turned and scaled corner child", {1, 0}, {1, 0}, {1, 0}, {-30.25f, 40.5f}, {120.3f, 90.9f}, 33, 0.7f},
+  };
+  const RectTransform::ChildSpace space = panel->GetComponent<RectTransform>()->SpaceOfChildren();
+  for (const Child& c : children) {
+    SCOPED_TRACE(c.what);
+    engine::GameObject* o = scene().CreateObject(c.what, &panel->transform());
+    auto* rt = o->AddComponent<RectTransform>();
+    rt->anchorMin = c.anchorMin;
+    rt->anchorMax = c.anchorMax;
+    rt->pivot = c.pivot;
+    rt->anchoredPosition = c.anchoredPosition;
+    rt->sizeDelta = c.sizeDelta;
+    o->transform().SetLocalEulerAngles({0, 0, c.turn});
+    o->transform().SetLocalScale({c.scale, c.scale, 1});
+    const engine::ui::UiRect own = rt->CanvasRect(), inSpace = rt->CanvasRect(space);
+    EXPECT_EQ(inSpace.min, own.min);
+    EXPECT_EQ(inSpace.max, own.max);
+    // A grandchild is not in the panel's space: it gets its own rect, not one as the panel's child.
+    auto* grandchild = AddRect(o, "Grandchild", {7.5f, 3.25f}, {20, 30})->GetComponent<RectTransform>();
+    const engine::ui::UiRect deeper = grandchild->CanvasRect(space), deeperOwn = grandchild->CanvasRect();
+    EXPECT_EQ(deeper.min, deeperOwn.min);
+    EXPECT_EQ(deeper.max, deeperOwn.max);
+  }
+}
+
 }  // namespace
