@@ -37,7 +37,8 @@ class CAnimationControl : public Component {
   static constexpr const char* kNotFound = "Animation Not Found: ";
 
   // What a frame's LateUpdate reads comes first, side by side (a crowd's players are thousands
-  // of objects far apart in memory: each cache line more is a wait more).
+  // of objects far apart in memory: each cache line more is a wait more), with what it needs of
+  // the current clip, so that a frame reads no clip and no model data.
   _Animation* currentAnimation = nullptr;
   _Animation* lastAnimation = nullptr;
   float tmpTime = 0;
@@ -45,14 +46,22 @@ class CAnimationControl : public Component {
   float crossFadeTime = 0;
   bool bStop = true;
   bool crossFading = false;
-  std::vector<_Animation> AnimationList;
 
  private:
-  // Whether the renderer's material copy has this clip's lasting inputs, and for which state
-  // of the fade.
-  bool inputsWritten_ = false;
-  bool inputsFading_ = false;
-  std::shared_ptr<const BakedAnimationSet> set_;
+  // A clip's fields as a frame reads them, kept by the player while the clip is current: read
+  // from the clip when it becomes current and after each of its callbacks, its position
+  // (tmSincePlay) written back to it before each callback, when it stops or is suspended, and
+  // when another clip takes over; its loop count as it counts.
+  struct ClipState {
+    float duration = 0;
+    float tmSincePlay = 0;
+    int loopcount = 0;
+    bool notLoop = false;
+    bool updateCallbacks = false;  // whether any are registered
+    bool hasRows = false;          // whether its pose is a row position of the model's atlas
+    BakedAnimationSet::ClipRows rows;
+  };
+  ClipState current_;  // of currentAnimation
   BakedAnimationRenderer* renderer_ = nullptr;
   // Where the per-frame inputs live in the renderer's material copy, for its layout.
   struct InputIndices {
@@ -63,12 +72,19 @@ class CAnimationControl : public Component {
     int fadeTM = -1;
   };
   InputIndices inputs_;
+  // Whether the renderer's material copy has this clip's lasting inputs, and for which state
+  // of the fade.
+  bool inputsWritten_ = false;
+  bool inputsFading_ = false;
+  ClipState last_;  // of lastAnimation as it was left, for a cross-fade
+  std::shared_ptr<const BakedAnimationSet> set_;
 
  public:
   float suspendTM = 0;
   std::shared_ptr<const Texture> mainTexture;
   std::string bakedModel;
   std::shared_ptr<const Material> clipMaterial;
+  std::vector<_Animation> AnimationList;
 
   static void DeclareFields(Fields<CAnimationControl>& f);
 
@@ -106,6 +122,10 @@ class CAnimationControl : public Component {
   _Animation* Find(const std::string& _name);
   // The search of a start: the last clip named `_name`; every other clip stops playing.
   _Animation* FindForStart(const std::string& _name);
+  // Whether a clip is found by the baked set's index of names: AnimationList holds the set's
+  // clips, no two of a name. Then only the current clip is ever flagged as playing.
+  bool Indexed() const { return set_ && set_->UniqueNames(); }
+  _Animation* FromIndex(const std::string& _name);
   Routine StartAtEndOfFrame(std::string _name, bool fade, float crossFadeTM);
   void StartClip(const std::string& _name);
   void StartCrossFade(const std::string& _name, float crossFadeTM);
@@ -113,6 +133,12 @@ class CAnimationControl : public Component {
   // of its material.
   void MakeCurrent(_Animation& clip);
   void ClearCurrentCallbacks();
+  // Calls the current clip's callbacks `list`, the clip brought up to date for them first and
+  // read again after them (they may change it).
+  void CallBack(const AnimationCallbackList& list);
+  void LoadClipState();
+  void StoreClipState();
+  void CallbacksChanged(const _Animation& clip);
   void SetShaderInputs();
   void WriteClipInputs(Material& m);
   // Where the per-frame input `name` lives in the material copy `m` (found once per layout).
