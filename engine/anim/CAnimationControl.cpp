@@ -14,11 +14,8 @@ REGISTER_COMPONENT(CAnimationControl);
 namespace {
 
 constexpr const char* kMainTexture = "_MainTex";
-constexpr const char* kTM = "_TM";
 constexpr const char* kCrossFadeKeyword = "_CCROSS_FADE";
 constexpr const char* kCrossFadeAnimMap = "_CrossFadeAnimMap";
-constexpr const char* kCrossFadeLerp = "_CrossFadeLerp";
-constexpr const char* kCrossFadeTM = "_CrossFadeTM";
 constexpr const char* kAnimMap = "_AnimMap";
 
 }  // namespace
@@ -31,6 +28,7 @@ void CAnimationControl::DeclareFields(Fields<CAnimationControl>& f) {
 
 void CAnimationControl::Awake() {
   renderer_ = GetComponent<BakedAnimationRenderer>();
+  if (renderer_) renderer_->material.HoldInputsIn(&frameInputs_);
   if (bakedModel.empty() || !AnimationList.empty()) return;
   auto library = BakedAnimationLibrary::Get();
   set_ = library ? library->Find(bakedModel) : nullptr;
@@ -42,6 +40,10 @@ void CAnimationControl::Awake() {
     AnimationList[i].notLoop = !clips[i].baked->Loop();
     AnimationList[i].animationMaterial = set_->ClipMaterial(clipMaterial, i);
   }
+}
+
+void CAnimationControl::OnDestroy() {
+  if (renderer_) renderer_->material.HoldInputsIn(nullptr);
 }
 
 float CAnimationControl::Now() const { return static_cast<float>(Time::TimeSinceSceneLoad()); }
@@ -252,40 +254,28 @@ void CAnimationControl::LateUpdate() {
 
 // The inputs that stay the same for a whole clip or fade (the main texture, the keyword, the
 // previous clip's texture) are written when the clip starts or the fade ends; the times every
-// frame, where they live in the material copy. The renderer gets the same inputs as its
-// instance's pose.
+// frame are held for the copy (ClipInputs). The pose is worked out from the same inputs.
 void CAnimationControl::SetShaderInputs() {
-  if (!renderer_ || !renderer_->material.HasOwnCopy()) return;
-  Material& m = renderer_->material.Edit();
-  if (!inputsWritten_ || inputsFading_ != crossFading) WriteClipInputs(m);
+  if (!frameInputs_.hasCopy) return;
+  if (!inputsWritten_ || inputsFading_ != crossFading) WriteClipInputs(renderer_->material.Edit());
   glm::vec4 pose = BakedAnimationRenderer::kRestPose;
   if (crossFading) {
     const float lerp = crossFadeTime > 0 ? std::clamp(tmpTime / crossFadeTime, 0.0f, 1.0f) : 1.0f;
-    m.SetFloatAt(InputIndex(m, inputs_.lerp, kCrossFadeLerp), lerp);
     // The clip faded from stands where it was left, unless it is the current clip again.
     const ClipState& previous = lastAnimation == currentAnimation ? current_ : last_;
     const float last = std::clamp(
         lastAnimation && previous.duration > 0 ? previous.tmSincePlay / previous.duration : 0.0f, 0.0f, 1.0f);
-    m.SetFloatAt(InputIndex(m, inputs_.fadeTM, kCrossFadeTM), last);
+    frameInputs_.SetFade(lerp, last);
     if (lastAnimation && previous.hasRows) {
       pose.y = previous.rows.At(last * previous.rows.length);
       pose.z = lerp;
     }
     if (crossFadeTime <= tmpTime) crossFading = false;
   }
-  m.SetFloatAt(InputIndex(m, inputs_.tm, kTM), tmpTime);
+  frameInputs_.SetTM(tmpTime);
   if (current_.hasRows) pose.x = current_.rows.At(tmpTime);
   else pose = BakedAnimationRenderer::kRestPose;
-  renderer_->SetPose(pose);
-}
-
-int CAnimationControl::InputIndex(Material& m, int& index, const char* name) {
-  if (inputs_.material != &m || inputs_.layout != m.Layout()) inputs_ = {&m, m.Layout()};
-  if (index < 0) {
-    index = m.FloatIndex(name);
-    inputs_.layout = m.Layout();
-  }
-  return index;
+  pose_ = pose;
 }
 
 int CAnimationControl::ClipIndex(const _Animation* clip) const {

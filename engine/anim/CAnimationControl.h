@@ -2,9 +2,9 @@
 // The per-zombie player of baked clips. Each clip is a texture of vertex positions over time
 // (BakedAnimationSet); playing one means giving the renderer a copy of the clip's material and
 // feeding its shader the inputs after all updates: the times every frame, the rest when a clip
-// starts or a fade ends (so a change to mainTexture shows from the next clip on). The same
-// inputs go to the renderer once a frame as its crowd instance's pose (SetPose), so drawing a
-// crowd reads no material:
+// starts or a fade ends (so a change to mainTexture shows from the next clip on). The times
+// are held here until someone reads the copy (ClipInputs, ClipMaterialSlot). The same inputs
+// make the renderer's crowd instance's pose (Pose), so drawing a crowd reads no material:
 //   "_TM"                 seconds since the clip started (the shader wraps it by "_AnimLen")
 //   main texture          mainTexture
 //   "_CCROSS_FADE"        keyword, on while a cross-fade runs
@@ -22,13 +22,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/BakedAnimationRenderer.h"
 #include "engine/anim/BakedAnimationSet.h"
+#include "engine/anim/ClipInputs.h"
 #include "engine/anim/_Animation.h"
 #include "engine/core/Component.h"
 
 namespace engine {
-
-class BakedAnimationRenderer;
 
 class CAnimationControl : public Component {
  public:
@@ -62,16 +62,9 @@ class CAnimationControl : public Component {
     BakedAnimationSet::ClipRows rows;
   };
   ClipState current_;  // of currentAnimation
+  glm::vec4 pose_ = BakedAnimationRenderer::kRestPose;
+  ClipInputs frameInputs_;  // for the renderer's material copy
   BakedAnimationRenderer* renderer_ = nullptr;
-  // Where the per-frame inputs live in the renderer's material copy, for its layout.
-  struct InputIndices {
-    const Material* material = nullptr;
-    uint64_t layout = 0;
-    int tm = -1;
-    int lerp = -1;
-    int fadeTM = -1;
-  };
-  InputIndices inputs_;
   // Whether the renderer's material copy has this clip's lasting inputs, and for which state
   // of the fade.
   bool inputsWritten_ = false;
@@ -90,6 +83,7 @@ class CAnimationControl : public Component {
 
   void Awake() override;
   void LateUpdate() override;
+  void OnDestroy() override;
 
   void PlayAnimation(const std::string& _name);
   void CrossFadeAnimation(const std::string& _name, float crossFadeTM);
@@ -116,6 +110,9 @@ class CAnimationControl : public Component {
   // The model's baked clips (null without them) and the renderer the values go to.
   const std::shared_ptr<const BakedAnimationSet>& BakedSet() const { return set_; }
   BakedAnimationRenderer* Renderer() const { return renderer_; }
+  // The renderer's crowd instance's pose as the last frame worked it out (see
+  // BakedAnimationRenderer): the rest pose until a clip has played with a material copy.
+  const glm::vec4& Pose() const { return pose_; }
 
  private:
   // The first clip named `_name`, logging the error line when there is none.
@@ -141,8 +138,6 @@ class CAnimationControl : public Component {
   void CallbacksChanged(const _Animation& clip);
   void SetShaderInputs();
   void WriteClipInputs(Material& m);
-  // Where the per-frame input `name` lives in the material copy `m` (found once per layout).
-  int InputIndex(Material& m, int& index, const char* name);
   // The clip's place in the model's baked clips (the atlas's order); -1 without baked clips or
   // a clip material.
   int ClipIndex(const _Animation* clip) const;

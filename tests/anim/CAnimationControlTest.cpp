@@ -328,4 +328,67 @@ TEST_F(Player, ACrossFadeIntoTheClipItLeavesFollowsThatClip) {
   EXPECT_NEAR(Drawn().GetFloat("_CrossFadeTM"), before / clip.duration, 1e-5f);
 }
 
+
+// The per-frame inputs reach the renderer's material copy only when someone reads it. Two
+// players given the same clips at the same times, one's copy read after every frame (so it
+// takes them every frame), the other's only at the end of each step, must read the same.
+TEST_F(Player, TheMaterialCopyReadsTheSameHoweverSeldomItIsRead) {
+  CAnimationControl* watched = anim_test::MakePlayer(h.Scene(), "Watched");
+  anim_test::Reshape(*player, "jump1", 0.4f, false);
+  anim_test::Reshape(*watched, "jump1", 0.4f, false);
+  const auto frames = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      h.RunFrames(1);
+      watched->Renderer()->material.Get();
+    }
+  };
+  struct Step {
+    const char* what;
+    std::function<void(CAnimationControl&)> ask;  // of both players
+    int frames;
+    std::function<void(CAnimationControl&)> then = nullptr;  // after the frames, before reading
+  };
+  const auto crossFade = [](const char* clip) {
+    return [clip](CAnimationControl& p) { p.CrossFadeAnimation(clip, 0.3f); };
+  };
+  const Step steps[] = {
+      {"a clip's first frames", [](CAnimationControl& p) { p.PlayAnimation("run2"); }, 6},
+      {"a switch, before the new clip's first frame", crossFade("idle1"), 1},
+      {"mid-fade", [](CAnimationControl&) {}, 8},
+      {"after the fade", [](CAnimationControl&) {}, 20},
+      {"suspended", [](CAnimationControl& p) { p.SuspendAnimation(); }, 5},
+      {"resumed", [](CAnimationControl& p) { p.ResumeAnimation(); }, 5},
+      {"a value set on the copy between frames", [](CAnimationControl& p) {
+         p.Renderer()->material.Edit().SetFloat("_TM", 42.0f);
+       }, 0},
+      {"the next frame after it", [](CAnimationControl&) {}, 1},
+      {"a fade into a once-clip that plays out", crossFade("jump1"), 40},
+      {"a fade out of it", crossFade("run3"), 4},
+      {"the shared material named again mid-fade, then a copy made by someone else", crossFade("idle3"), 3,
+       [](CAnimationControl& p) {
+         p.Renderer()->material.SetShared(p.clipMaterial);
+         p.Renderer()->material.Edit();
+       }},
+      {"its first frames", [](CAnimationControl&) {}, 2},
+      {"a clip started on that copy", crossFade("idle2"), 12},
+  };
+  for (const Step& step : steps) {
+    step.ask(*player);
+    step.ask(*watched);
+    frames(step.frames);
+    if (step.then) {
+      step.then(*player);
+      step.then(*watched);
+    }
+    const engine::Material& seldom = *player->Renderer()->material.Get();
+    const engine::Material& always = *watched->Renderer()->material.Get();
+    for (const char* input : {"_TM", "_CrossFadeLerp", "_CrossFadeTM"}) {
+      EXPECT_EQ(seldom.HasProperty(input), always.HasProperty(input)) << step.what << ": " << input;
+      EXPECT_EQ(seldom.GetFloat(input, -1), always.GetFloat(input, -1)) << step.what << ": " << input;
+    }
+    EXPECT_EQ(seldom.IsKeywordEnabled("_CCROSS_FADE"), always.IsKeywordEnabled("_CCROSS_FADE")) << step.what;
+    EXPECT_EQ(player->Renderer()->Instance().data, watched->Renderer()->Instance().data) << step.what;
+  }
+}
+
 }  // namespace
