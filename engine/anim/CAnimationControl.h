@@ -40,14 +40,16 @@ class CAnimationControl : public Component {
   // of objects far apart in memory: each cache line more is a wait more), with what it needs of
   // the current clip, so that a frame reads no clip and no model data.
   _Animation* currentAnimation = nullptr;
-  _Animation* lastAnimation = nullptr;
   float tmpTime = 0;
   float animationStartTM = 0;
-  float crossFadeTime = 0;
   bool bStop = true;
   bool crossFading = false;
 
  private:
+  // Whether the renderer's material copy has this clip's lasting inputs, and for which state
+  // of the fade.
+  bool inputsWritten_ = false;
+  bool inputsFading_ = false;
   // A clip's fields as a frame reads them, kept by the player while the clip is current: read
   // from the clip when it becomes current and after each of its callbacks, its position
   // (tmSincePlay) written back to it before each callback, when it stops or is suspended, and
@@ -64,11 +66,14 @@ class CAnimationControl : public Component {
   ClipState current_;  // of currentAnimation
   glm::vec4 pose_ = BakedAnimationRenderer::kRestPose;
   ClipInputs frameInputs_;  // for the renderer's material copy
+
+ public:
+  // What only a cross-fade reads.
+  _Animation* lastAnimation = nullptr;
+  float crossFadeTime = 0;
+
+ private:
   BakedAnimationRenderer* renderer_ = nullptr;
-  // Whether the renderer's material copy has this clip's lasting inputs, and for which state
-  // of the fade.
-  bool inputsWritten_ = false;
-  bool inputsFading_ = false;
   ClipState last_;  // of lastAnimation as it was left, for a cross-fade
   std::shared_ptr<const BakedAnimationSet> set_;
 

@@ -33,11 +33,12 @@ class ClipInputs {
   // Where the inputs live in the copy, for its layout.
   int Index(Material& copy, int& index, const char* name);
 
+  // What a frame sets first (a crowd's players each hold theirs: the fewer cache lines the better).
+  bool tmHeld_ = false;
+  bool fadeHeld_ = false;
   float tm_ = 0;
   float lerp_ = 0;
   float fadeTM_ = 0;
-  bool tmHeld_ = false;
-  bool fadeHeld_ = false;
   const Material* material_ = nullptr;
   uint64_t layout_ = 0;
   int tmIndex_ = -1;
