@@ -254,10 +254,12 @@ void CAnimationControl::LateUpdate() {
 
 // The inputs that stay the same for a whole clip or fade (the main texture, the keyword, the
 // previous clip's texture) are written when the clip starts or the fade ends; the times every
-// frame are held for the copy (ClipInputs). The pose is worked out from the same inputs.
+// frame are held for the copy (ClipInputs), and written with the lasting ones while the copy
+// is at hand. The pose is worked out from the same inputs.
 void CAnimationControl::SetShaderInputs() {
   if (!frameInputs_.hasCopy) return;
-  if (!inputsWritten_ || inputsFading_ != crossFading) WriteClipInputs(renderer_->material.Edit());
+  const bool lasting = !inputsWritten_ || inputsFading_ != crossFading;
+  if (lasting) WriteClipInputs(renderer_->material.Edit());
   glm::vec4 pose = BakedAnimationRenderer::kRestPose;
   if (crossFading) {
     const float lerp = crossFadeTime > 0 ? std::clamp(tmpTime / crossFadeTime, 0.0f, 1.0f) : 1.0f;
@@ -273,6 +275,7 @@ void CAnimationControl::SetShaderInputs() {
     if (crossFadeTime <= tmpTime) crossFading = false;
   }
   frameInputs_.SetTM(tmpTime);
+  if (lasting) renderer_->material.WriteHeldInputs();
   if (current_.hasRows) pose.x = current_.rows.At(tmpTime);
   else pose = BakedAnimationRenderer::kRestPose;
   pose_ = pose;

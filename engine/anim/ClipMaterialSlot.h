@@ -27,9 +27,10 @@ class ClipMaterialSlot {
   // The inputs the copy takes (null for none); they stay the holder's, which must outlive
   // the slot or hand it null first.
   void HoldInputsIn(ClipInputs* inputs);
+  // Puts what is held into the copy now (for a holder that has the copy at hand anyway).
+  void WriteHeldInputs() const;
 
  private:
-  void WriteHeldInputs() const;
   void CopyChanged();
 
   mutable MaterialSlot slot_;
