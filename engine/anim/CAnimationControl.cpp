@@ -42,6 +42,8 @@ void CAnimationControl::Awake() {
   }
 }
 
+void CAnimationControl::OnDisable() { StoreClipState(); }
+
 void CAnimationControl::OnDestroy() {
   if (renderer_) renderer_->material.HoldInputsIn(nullptr);
 }

@@ -52,8 +52,8 @@ class CAnimationControl : public Component {
   bool inputsFading_ = false;
   // A clip's fields as a frame reads them, kept by the player while the clip is current: read
   // from the clip when it becomes current and after each of its callbacks, its position
-  // (tmSincePlay) written back to it before each callback, when it stops or is suspended, and
-  // when another clip takes over; its loop count as it counts.
+  // (tmSincePlay) written back to it before each callback, when it stops or is suspended, when
+  // the player is disabled and when another clip takes over; its loop count as it counts.
   struct ClipState {
     float duration = 0;
     float tmSincePlay = 0;
@@ -88,6 +88,7 @@ class CAnimationControl : public Component {
 
   void Awake() override;
   void LateUpdate() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   void PlayAnimation(const std::string& _name);

@@ -215,7 +215,7 @@ struct Follower {
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) {
-      const bool plays = !player.IsStop() && player.currentAnimation == clip;
+      const bool plays = !player.IsStop() && player.IsActiveAndEnabled() && player.currentAnimation == clip;
       const float start = player.animationStartTM;  // a start at the end of the frame moves it
       h.RunFrames(1);
       if (!plays) continue;
@@ -257,6 +257,12 @@ TEST_F(Player, TheClipHoldsItsPositionAndLoopsWheneverThePlayerHandsItOver) {
          p.ResumeAnimation();
          f.Frames(13);
          p.SuspendAnimation();
+       }},
+      {"its object made inactive", 0.3f, true,
+       [](Follower& f, CAnimationControl& p) {
+         f.Frames(25);
+         p.gameObject().SetActive(false);
+         f.Frames(3);
        }},
       {"left for another clip", 0.3f, true,
        [](Follower& f, CAnimationControl& p) {
@@ -304,6 +310,7 @@ TEST_F(Player, TheClipHoldsItsPositionAndLoopsWheneverThePlayerHandsItOver) {
       EXPECT_NEAR(Drawn().GetFloat("_CrossFadeTM"), f.position / f.clip->duration, 1e-6f)
           << c.what << ": the fade starts where the clip was left";
     }
+    player->gameObject().SetActive(true);
     player->ClearAllCallback("idle4");
     player->PlayAnimation("idle2");
     h.RunFrames(1);
