@@ -19,7 +19,8 @@ void BakedAnimationRenderer::DeclareFields(Fields<BakedAnimationRenderer>& f) {
 void BakedAnimationRenderer::Awake() { control_ = GetComponent<CAnimationControl>(); }
 
 InstanceData BakedAnimationRenderer::Instance() const {
-  return {transform().LocalToWorld(), {pose_.x, pose_.y, pose_.z, look_}};
+  const glm::vec4 pose = control_ ? control_->Pose() : kRestPose;
+  return {transform().LocalToWorld(), {pose.x, pose.y, pose.z, look_}};
 }
 
 const BakedCrowd* BakedAnimationRenderer::Crowd() {

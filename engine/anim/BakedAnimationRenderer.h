@@ -1,9 +1,11 @@
 #pragma once
 // Draws a model animated by its baked clips. Its material is the one the baked-animation
 // player (CAnimationControl, on the same object) gives it: a copy of the current clip's
-// material carrying the shader inputs of this one zombie. For drawing, those inputs become
-// the values of one instance of the model's crowd (BakedAnimationSet::Crowd), so every zombie
-// of a model shares one instanced draw however many there are (two while some cross-fade):
+// material carrying the shader inputs of this one zombie (those that change every frame are
+// held by the player until the copy is read: ClipMaterialSlot). For drawing, those inputs
+// become the values of one instance of the model's crowd (BakedAnimationSet::Crowd), so every
+// zombie of a model shares one instanced draw however many there are (two while some
+// cross-fade), its pose as the player worked it out after all updates:
 //   instance matrix   the object's local-to-world matrix
 //   instance data     x = the current pose's row position in the crowd's atlas
 //                         (BakedAnimationSet::RowPosition of "_TM"), or -1 before any clip
@@ -14,9 +16,9 @@
 //                     w = the zombie's look (SetLook; 0 for its own colours)
 #include <memory>
 
+#include "engine/anim/ClipMaterialSlot.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/InstanceData.h"
-#include "engine/render/MaterialSlot.h"
 
 namespace engine {
 
@@ -28,13 +30,7 @@ class BakedAnimationRenderer : public Drawable {
  public:
   // Poses reach past the rest pose's bounds (arms up, jumps): the culling sphere grows by this.
   static constexpr float kBoundsGrowth = 1.5f;
-
- private:
-  // Written every frame by the player, with the material's own copy just after it: one cache line.
-  glm::vec4 pose_ = kRestPose;
-
- public:
-  MaterialSlot material{"Materials/ZombieVat"};
+  ClipMaterialSlot material{"Materials/ZombieVat"};
   std::shared_ptr<const Mesh> mesh;
 
   static void DeclareFields(Fields<BakedAnimationRenderer>& f);
@@ -45,11 +41,9 @@ class BakedAnimationRenderer : public Drawable {
   // The instance data of a zombie before its first clip: the rest pose, no fade.
   static constexpr glm::vec4 kRestPose{-1, -1, 1, 0};
 
-  // This zombie's instance values: its matrix and the pose its player last gave it.
+  // This zombie's instance values: its matrix and the pose its player last worked out (the
+  // rest pose without a player).
   InstanceData Instance() const;
-  // What the player writes once a frame after all updates, from the shader inputs it has just
-  // left on this renderer's material.
-  void SetPose(const glm::vec4& pose) { pose_ = pose; }
   // What the baked-animation shader paints this zombie in, over its colours (see ZombieVat).
   void SetLook(float look) { look_ = look; }
   float Look() const { return look_; }

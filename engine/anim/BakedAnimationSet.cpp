@@ -14,6 +14,7 @@ BakedAnimationSet::BakedAnimationSet(std::string model, std::vector<Clip> clips)
     c.firstRow = atlasRows_;
     atlasRows_ += c.baked->Height() + 1;
     index_[c.baked->AnimMap().get()] = static_cast<int>(k);
+    uniqueNames_ = names_.try_emplace(c.name, static_cast<int>(k)).second && uniqueNames_;
   }
 }
 
@@ -22,19 +23,26 @@ int BakedAnimationSet::IndexOf(const Texture* animMap) const {
   return it == index_.end() ? -1 : it->second;
 }
 
-float BakedAnimationSet::RowPosition(size_t clip, float seconds) const {
+int BakedAnimationSet::ClipNamed(const std::string& name) const {
+  const auto it = names_.find(name);
+  return it == names_.end() ? -1 : it->second;
+}
+
+BakedAnimationSet::ClipRows BakedAnimationSet::Rows(size_t clip) const {
   const Clip& c = clips_[clip];
-  const float rows = static_cast<float>(c.baked->Height());
-  const float length = c.baked->AnimLen();
+  return {static_cast<float>(c.firstRow), static_cast<float>(c.baked->Height()), c.baked->AnimLen(), c.baked->Loop()};
+}
+
+float BakedAnimationSet::ClipRows::At(float seconds) const {
   const float u = length > 0 ? seconds / length : 0.0f;
   float f;
-  if (c.baked->Loop()) {
+  if (loop) {
     f = (u - std::floor(u)) * rows;
     if (f >= rows) f -= rows;  // rounding just below a whole loop
   } else {
     f = std::min(std::clamp(u, 0.0f, 1.0f) * rows, rows - 1);
   }
-  return static_cast<float>(c.firstRow) + f;
+  return firstRow + f;
 }
 
 std::shared_ptr<const Material> BakedAnimationSet::ClipMaterial(const std::shared_ptr<const Material>& base,

@@ -31,6 +31,17 @@ class BakedAnimationSet {
     int firstRow = 0;  // in the atlas
   };
 
+  // What a row position needs of one clip (RowPosition), small enough for a player to keep
+  // beside its own state: a crowd's players then work out their poses without reading the set.
+  struct ClipRows {
+    float firstRow = 0;
+    float rows = 0;    // the clip's own rows (its texture's height)
+    float length = 0;  // seconds
+    bool loop = false;
+    // The row position `seconds` into the clip (see RowPosition).
+    float At(float seconds) const;
+  };
+
   BakedAnimationSet(std::string model, std::vector<Clip> clips);
 
   const std::string& Model() const { return model_; }
@@ -42,7 +53,12 @@ class BakedAnimationSet {
   // Where clip `clip` is `seconds` in: first row + the clip's position in rows, wrapped for a
   // looping clip and held on the last row for a once-clip. Its whole part r and fraction a
   // say the pose is atlas row r blended towards row r + 1 by a.
-  float RowPosition(size_t clip, float seconds) const;
+  float RowPosition(size_t clip, float seconds) const { return Rows(clip).At(seconds); }
+  ClipRows Rows(size_t clip) const;
+  // Whether no two clips share a name; only then does ClipNamed answer.
+  bool UniqueNames() const { return uniqueNames_; }
+  // The index of the clip named `name`, -1 for none (a set with unique names).
+  int ClipNamed(const std::string& name) const;
 
   // Clip k's material: a copy of `base` with "_AnimMap" = the clip's texture and "_AnimLen" =
   // its length. Made once per base material and shared by every player of this model.
@@ -67,6 +83,8 @@ class BakedAnimationSet {
   std::vector<Clip> clips_;
   int atlasRows_ = 0;
   std::unordered_map<const Texture*, int> index_;
+  std::unordered_map<std::string, int> names_;
+  bool uniqueNames_ = true;
   mutable std::mutex lock_;
   mutable std::unordered_map<const Material*, Materials> materials_;
   mutable std::unordered_map<std::pair<const void*, const void*>, std::shared_ptr<const BakedCrowd>, PairHash> crowds_;

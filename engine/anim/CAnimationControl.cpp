@@ -14,11 +14,8 @@ REGISTER_COMPONENT(CAnimationControl);
 namespace {
 
 constexpr const char* kMainTexture = "_MainTex";
-constexpr const char* kTM = "_TM";
 constexpr const char* kCrossFadeKeyword = "_CCROSS_FADE";
 constexpr const char* kCrossFadeAnimMap = "_CrossFadeAnimMap";
-constexpr const char* kCrossFadeLerp = "_CrossFadeLerp";
-constexpr const char* kCrossFadeTM = "_CrossFadeTM";
 constexpr const char* kAnimMap = "_AnimMap";
 
 }  // namespace
@@ -31,6 +28,7 @@ void CAnimationControl::DeclareFields(Fields<CAnimationControl>& f) {
 
 void CAnimationControl::Awake() {
   renderer_ = GetComponent<BakedAnimationRenderer>();
+  if (renderer_) renderer_->material.HoldInputsIn(&frameInputs_);
   if (bakedModel.empty() || !AnimationList.empty()) return;
   auto library = BakedAnimationLibrary::Get();
   set_ = library ? library->Find(bakedModel) : nullptr;
@@ -44,11 +42,26 @@ void CAnimationControl::Awake() {
   }
 }
 
+void CAnimationControl::OnDisable() { StoreClipState(); }
+
+void CAnimationControl::OnDestroy() {
+  if (renderer_) renderer_->material.HoldInputsIn(nullptr);
+}
+
 float CAnimationControl::Now() const { return static_cast<float>(Time::TimeSinceSceneLoad()); }
 
+_Animation* CAnimationControl::FromIndex(const std::string& _name) {
+  const int k = set_->ClipNamed(_name);
+  return k < 0 ? nullptr : &AnimationList[static_cast<size_t>(k)];
+}
+
 _Animation* CAnimationControl::Find(const std::string& _name) {
-  for (_Animation& clip : AnimationList)
-    if (clip.name == _name) return &clip;
+  if (Indexed()) {
+    if (_Animation* clip = FromIndex(_name)) return clip;
+  } else {
+    for (_Animation& clip : AnimationList)
+      if (clip.name == _name) return &clip;
+  }
   Log::Error(kNotFound + _name);
   return nullptr;
 }
@@ -56,11 +69,16 @@ _Animation* CAnimationControl::Find(const std::string& _name) {
 _Animation* CAnimationControl::FindForStart(const std::string& _name) {
   PlayingMayChange();
   _Animation* target = nullptr;
-  for (_Animation& clip : AnimationList) {
-    if (clip.name == _name)
-      target = &clip;
-    else
-      clip.isPlaying = false;
+  if (Indexed()) {
+    target = FromIndex(_name);
+    if (currentAnimation && currentAnimation != target) currentAnimation->isPlaying = false;
+  } else {
+    for (_Animation& clip : AnimationList) {
+      if (clip.name == _name)
+        target = &clip;
+      else
+        clip.isPlaying = false;
+    }
   }
   if (!target) Log::Error(kNotFound + _name);
   return target;
@@ -89,10 +107,12 @@ Routine CAnimationControl::StartAtEndOfFrame(std::string _name, bool fade, float
 }
 
 void CAnimationControl::MakeCurrent(_Animation& clip) {
+  StoreClipState();
   currentAnimation = &clip;
   PlayingMayChange();
   clip.duration = clip.MaterialLength();
   clip.loopcount = 0;
+  LoadClipState();
   if (renderer_ && clip.animationMaterial) {
     renderer_->material.EditCopyOf(clip.animationMaterial);
     inputsWritten_ = false;
@@ -118,8 +138,9 @@ void CAnimationControl::StartCrossFade(const std::string& _name, float crossFade
   _Animation* target = FindForStart(_name);
   if (!target) return;
   lastAnimation = currentAnimation;
+  last_ = current_;
   MakeCurrent(*target);
-  target->tmSincePlay = 0;
+  target->tmSincePlay = current_.tmSincePlay = 0;
   if (renderer_ && target->animationMaterial) renderer_->material.Edit().SetTexture(kMainTexture, mainTexture);
   tmpTime = animationStartTM = Now();
   bStop = false;
@@ -137,6 +158,7 @@ void CAnimationControl::SuspendAnimation() {
   if (bStop) return;
   bStop = true;
   suspendTM = Now();
+  StoreClipState();
 }
 
 void CAnimationControl::ResumeAnimation() {
@@ -154,7 +176,10 @@ void CAnimationControl::RegisterFinishCallback(const std::string& _name, const v
 
 void CAnimationControl::RegisterUpdateCallback(const std::string& _name, const void* key,
                                                AnimationCallbackList::Callback onUpdateCallback) {
-  if (_Animation* clip = Find(_name)) clip->onAnimationUpdateCallback.Add(key, std::move(onUpdateCallback));
+  if (_Animation* clip = Find(_name)) {
+    clip->onAnimationUpdateCallback.Add(key, std::move(onUpdateCallback));
+    CallbacksChanged(*clip);
+  }
 }
 
 void CAnimationControl::ClearFinishCallback(const std::string& _name, const void* key) {
@@ -162,14 +187,45 @@ void CAnimationControl::ClearFinishCallback(const std::string& _name, const void
 }
 
 void CAnimationControl::ClearUpdateCallback(const std::string& _name, const void* key) {
-  if (_Animation* clip = Find(_name)) clip->onAnimationUpdateCallback.Remove(key);
+  if (_Animation* clip = Find(_name)) {
+    clip->onAnimationUpdateCallback.Remove(key);
+    CallbacksChanged(*clip);
+  }
 }
 
 void CAnimationControl::ClearAllCallback(const std::string& _name) {
   if (_Animation* clip = Find(_name)) {
     clip->onFinishCallback.Clear();
     clip->onAnimationUpdateCallback.Clear();
+    CallbacksChanged(*clip);
   }
+}
+
+void CAnimationControl::CallbacksChanged(const _Animation& clip) {
+  if (&clip == currentAnimation) current_.updateCallbacks = !clip.onAnimationUpdateCallback.Empty();
+}
+
+void CAnimationControl::LoadClipState() {
+  const _Animation& clip = *currentAnimation;
+  current_.duration = clip.duration;
+  current_.tmSincePlay = clip.tmSincePlay;
+  current_.loopcount = clip.loopcount;
+  current_.notLoop = clip.notLoop;
+  current_.updateCallbacks = !clip.onAnimationUpdateCallback.Empty();
+  const int k = ClipIndex(&clip);
+  current_.hasRows = k >= 0;
+  if (current_.hasRows) current_.rows = set_->Rows(static_cast<size_t>(k));
+}
+
+void CAnimationControl::StoreClipState() {
+  if (currentAnimation) currentAnimation->tmSincePlay = current_.tmSincePlay;
+}
+
+void CAnimationControl::CallBack(const AnimationCallbackList& list) {
+  if (list.Empty()) return;
+  StoreClipState();
+  list.Invoke(*currentAnimation);
+  LoadClipState();
 }
 
 void CAnimationControl::LateUpdate() {
@@ -178,63 +234,53 @@ void CAnimationControl::LateUpdate() {
   const float now = Now();
   const float t = now - animationStartTM;
   tmpTime = t;
-  const float end = clip.duration - kHoldBeforeEnd;
-  if (clip.notLoop && t >= end) {
+  const float end = current_.duration - kHoldBeforeEnd;
+  if (current_.notLoop && t >= end) {
     bStop = true;
     suspendTM = now;
     tmpTime = end;
-    clip.onFinishCallback.Invoke(clip);
+    CallBack(clip.onFinishCallback);
     clip.isPlaying = false;
     PlayingMayChange();
-  } else if (!clip.notLoop && clip.duration > 0 && t > clip.duration &&
-             clip.loopcount < static_cast<int>(t / clip.duration)) {
-    ++clip.loopcount;
-    clip.onFinishCallback.Invoke(clip);
+  } else if (!current_.notLoop && current_.duration > 0 && t > current_.duration &&
+             current_.loopcount < static_cast<int>(t / current_.duration)) {
+    clip.loopcount = ++current_.loopcount;
+    CallBack(clip.onFinishCallback);
   }
-  clip.onAnimationUpdateCallback.Invoke(clip);
+  if (current_.updateCallbacks) CallBack(clip.onAnimationUpdateCallback);
   SetShaderInputs();
-  clip.tmSincePlay += Time::DeltaTime();
-  if (clip.tmSincePlay > clip.duration) clip.tmSincePlay -= clip.duration;
+  current_.tmSincePlay += Time::DeltaTime();
+  if (current_.tmSincePlay > current_.duration) current_.tmSincePlay -= current_.duration;
+  if (bStop) StoreClipState();
 }
 
 // The inputs that stay the same for a whole clip or fade (the main texture, the keyword, the
 // previous clip's texture) are written when the clip starts or the fade ends; the times every
-// frame, where they live in the material copy. The renderer gets the same inputs as its
-// instance's pose.
+// frame are held for the copy (ClipInputs), and written with the lasting ones while the copy
+// is at hand. The pose is worked out from the same inputs.
 void CAnimationControl::SetShaderInputs() {
-  if (!renderer_ || !renderer_->material.HasOwnCopy()) return;
-  Material& m = renderer_->material.Edit();
-  if (!inputsWritten_ || inputsFading_ != crossFading) WriteClipInputs(m);
+  if (!frameInputs_.hasCopy) return;
+  const bool lasting = !inputsWritten_ || inputsFading_ != crossFading;
+  if (lasting) WriteClipInputs(renderer_->material.Edit());
   glm::vec4 pose = BakedAnimationRenderer::kRestPose;
   if (crossFading) {
     const float lerp = crossFadeTime > 0 ? std::clamp(tmpTime / crossFadeTime, 0.0f, 1.0f) : 1.0f;
-    m.SetFloatAt(InputIndex(m, inputs_.lerp, kCrossFadeLerp), lerp);
+    // The clip faded from stands where it was left, unless it is the current clip again.
+    const ClipState& previous = lastAnimation == currentAnimation ? current_ : last_;
     const float last = std::clamp(
-        lastAnimation && lastAnimation->duration > 0 ? lastAnimation->tmSincePlay / lastAnimation->duration : 0.0f,
-        0.0f, 1.0f);
-    m.SetFloatAt(InputIndex(m, inputs_.fadeTM, kCrossFadeTM), last);
-    const int previous = ClipIndex(lastAnimation);
-    if (previous >= 0) {
-      const size_t p = static_cast<size_t>(previous);
-      pose.y = set_->RowPosition(p, last * set_->Clips()[p].baked->AnimLen());
+        lastAnimation && previous.duration > 0 ? previous.tmSincePlay / previous.duration : 0.0f, 0.0f, 1.0f);
+    frameInputs_.SetFade(lerp, last);
+    if (lastAnimation && previous.hasRows) {
+      pose.y = previous.rows.At(last * previous.rows.length);
       pose.z = lerp;
     }
     if (crossFadeTime <= tmpTime) crossFading = false;
   }
-  m.SetFloatAt(InputIndex(m, inputs_.tm, kTM), tmpTime);
-  const int current = ClipIndex(currentAnimation);
-  if (current >= 0) pose.x = set_->RowPosition(static_cast<size_t>(current), tmpTime);
+  frameInputs_.SetTM(tmpTime);
+  if (lasting) renderer_->material.WriteHeldInputs();
+  if (current_.hasRows) pose.x = current_.rows.At(tmpTime);
   else pose = BakedAnimationRenderer::kRestPose;
-  renderer_->SetPose(pose);
-}
-
-int CAnimationControl::InputIndex(Material& m, int& index, const char* name) {
-  if (inputs_.material != &m || inputs_.layout != m.Layout()) inputs_ = {&m, m.Layout()};
-  if (index < 0) {
-    index = m.FloatIndex(name);
-    inputs_.layout = m.Layout();
-  }
-  return index;
+  pose_ = pose;
 }
 
 int CAnimationControl::ClipIndex(const _Animation* clip) const {

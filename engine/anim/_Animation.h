@@ -1,7 +1,11 @@
 #pragma once
 // One baked clip of a baked-animation player (CAnimationControl): the clip's material (the
 // shader with its baked texture "_AnimMap" and length "_AnimLen"), its playback state and its
-// callbacks. The callbacks receive the clip itself.
+// callbacks. The callbacks receive the clip itself. While the clip is current its player works
+// from its own copy of what a frame needs (see CAnimationControl): the player reads the clip's
+// fields when it becomes current and after each callback, so change them before it starts or
+// from a callback, and its position (tmSincePlay) is the clip's again whenever the player
+// calls back, stops, is suspended or disabled, or leaves the clip.
 #include <memory>
 #include <string>
 

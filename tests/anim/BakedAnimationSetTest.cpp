@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include <glm/gtc/packing.hpp>
@@ -75,6 +76,19 @@ TEST(AnimMapFile, MalformedFilesAreRefusedWithAReason) {
     EXPECT_FALSE(AnimMapFile::Parse(c.bytes, error)) << c.what;
     EXPECT_EQ(error, c.reason) << c.what;
   }
+}
+
+// Players find a clip by the set's index of names only while no two clips share a name; with
+// a name twice they search their clips as they always did (first or last of the name).
+TEST(BakedAnimationSet, ClipsAreFoundByNameOnlyWhenNoTwoShareOne) {
+  const auto baked = std::make_shared<const engine::BakedClip>(SmallMap());
+  const engine::BakedAnimationSet unique("M", {{"idle", baked, 0}, {"run", baked, 0}});
+  EXPECT_TRUE(unique.UniqueNames());
+  EXPECT_EQ(unique.ClipNamed("idle"), 0);
+  EXPECT_EQ(unique.ClipNamed("run"), 1);
+  EXPECT_EQ(unique.ClipNamed("jump"), -1);
+  const engine::BakedAnimationSet twice("M", {{"idle", baked, 0}, {"run", baked, 0}, {"idle", baked, 0}});
+  EXPECT_FALSE(twice.UniqueNames());
 }
 
 class Shipped : public ::testing::Test {

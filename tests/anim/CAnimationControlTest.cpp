@@ -1,8 +1,10 @@
 // The baked-animation player on the headless engine: starts at the end of the frame, loop
 // counting and finish callbacks, once-clips holding their pose, cross-fades, suspend and
-// resume, unknown names, and the shader inputs it leaves on its renderer's material.
+// resume, unknown names, the shader inputs it leaves on its renderer's material, and the
+// clip's own fields wherever the player's copy of them is handed back.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -191,6 +193,209 @@ TEST_F(Player, TheDemoChainsRandomClipsForever) {
     if (seen.empty() || seen.back() != player->currentAnimation->name) seen.push_back(player->currentAnimation->name);
   }
   EXPECT_GE(seen.size(), 8u) << "20 s of clips under a second long each";
+}
+
+
+// Follows a clip the way the player describes it, frame by frame: each frame the clip plays,
+// its position (tmSincePlay) gains the frame time, wrapped to the clip's length, and a looping
+// clip counts a loop when its time passes a whole number of lengths (one a frame at most).
+struct Follower {
+  Harness& h;
+  CAnimationControl& player;
+  const engine::_Animation* clip = nullptr;
+  float position = 0;
+  int loops = 0;
+
+  void Start(const char* name) {
+    player.PlayAnimation(name);
+    h.RunFrames(1);
+    clip = player.currentAnimation;
+    position = clip->tmSincePlay;
+    loops = 0;
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      const bool plays = !player.IsStop() && player.IsActiveAndEnabled() && player.currentAnimation == clip;
+      const float start = player.animationStartTM;  // a start at the end of the frame moves it
+      h.RunFrames(1);
+      if (!plays) continue;
+      const float t = static_cast<float>(engine::Time::TimeSinceSceneLoad()) - start;
+      if (!clip->notLoop && t > clip->duration && loops < static_cast<int>(t / clip->duration)) ++loops;
+      position += engine::Time::DeltaTime();
+      if (position > clip->duration) position -= clip->duration;
+    }
+  }
+};
+
+// The player keeps its current clip's position and loop count itself while it plays; the clip
+// must hold them whenever it is handed over or looked at: when it stops, is suspended, is left
+// for another clip or started again, and inside its callbacks.
+TEST_F(Player, TheClipHoldsItsPositionAndLoopsWheneverThePlayerHandsItOver) {
+  struct Case {
+    const char* what;
+    float length;
+    bool loop;
+    std::function<void(Follower&, CAnimationControl&)> run;
+  };
+  const Case cases[] = {
+      {"suspended mid-clip", 10.0f, true,
+       [](Follower& f, CAnimationControl& p) {
+         f.Frames(25);
+         p.SuspendAnimation();
+       }},
+      {"played out", 0.5f, false, [](Follower& f, CAnimationControl&) { f.Frames(60); }},
+      {"counted loops, then suspended", 0.25f, true,
+       [](Follower& f, CAnimationControl& p) {
+         f.Frames(70);
+         p.SuspendAnimation();
+       }},
+      {"suspended, resumed, suspended", 0.3f, true,
+       [](Follower& f, CAnimationControl& p) {
+         f.Frames(12);
+         p.SuspendAnimation();
+         f.Frames(10);
+         p.ResumeAnimation();
+         f.Frames(13);
+         p.SuspendAnimation();
+       }},
+      {"its object made inactive", 0.3f, true,
+       [](Follower& f, CAnimationControl& p) {
+         f.Frames(25);
+         p.gameObject().SetActive(false);
+         f.Frames(3);
+       }},
+      {"left for another clip", 0.3f, true,
+       [](Follower& f, CAnimationControl& p) {
+         f.Frames(25);
+         p.CrossFadeAnimation("idle1", 0.3f);
+         f.Frames(3);
+       }},
+      {"started again", 0.3f, true,
+       [](Follower& f, CAnimationControl& p) {
+         f.Frames(25);
+         p.PlayAnimation("idle4");
+         f.Frames(1);
+         f.loops = 0;  // a start counts afresh
+         f.Frames(25);
+         p.SuspendAnimation();
+       }},
+      {"seen by its callbacks", 0.25f, true,
+       [this](Follower& f, CAnimationControl& p) {
+         int seen = 0;
+         const auto check = [&](engine::_Animation& clip) {
+           ++seen;
+           EXPECT_FLOAT_EQ(clip.tmSincePlay, f.position) << "inside a callback";
+         };
+         p.RegisterUpdateCallback("idle4", this, check);
+         f.Frames(10);
+         p.ClearUpdateCallback("idle4", this);
+         f.Frames(10);
+         p.RegisterFinishCallback("idle4", this, [&](engine::_Animation& clip) {
+           check(clip);
+           EXPECT_EQ(clip.loopcount, f.loops + 1) << "a loop's callback sees it counted";
+         });
+         f.Frames(40);
+         p.SuspendAnimation();
+         EXPECT_EQ(seen, 10 + f.loops - 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    anim_test::Reshape(*player, "idle4", c.length, c.loop);
+    Follower f{h, *player};
+    f.Start("idle4");
+    c.run(f, *player);
+    EXPECT_FLOAT_EQ(f.clip->tmSincePlay, f.position) << c.what;
+    EXPECT_EQ(f.clip->loopcount, f.loops) << c.what;
+    if (player->crossFading && player->lastAnimation == f.clip) {
+      EXPECT_NEAR(Drawn().GetFloat("_CrossFadeTM"), f.position / f.clip->duration, 1e-6f)
+          << c.what << ": the fade starts where the clip was left";
+    }
+    player->gameObject().SetActive(true);
+    player->ClearAllCallback("idle4");
+    player->PlayAnimation("idle2");
+    h.RunFrames(1);
+  }
+}
+
+// A cross-fade into the clip it leaves (a once-clip that has played out, started again) blends
+// from that clip's position as it plays, not as it was at the switch.
+TEST_F(Player, ACrossFadeIntoTheClipItLeavesFollowsThatClip) {
+  anim_test::Reshape(*player, "jump1", 0.4f, false);
+  player->PlayAnimation("jump1");
+  h.AdvanceGameTime(0.6);
+  ASSERT_TRUE(player->IsStop());
+  player->CrossFadeAnimation("jump1", 0.3f);
+  h.RunFrames(1);
+  ASSERT_EQ(player->lastAnimation, player->currentAnimation);
+  h.RunFrames(6);
+  player->SuspendAnimation();
+  const engine::_Animation& clip = *player->currentAnimation;
+  const float before = clip.tmSincePlay - engine::Time::DeltaTime();  // the last frame's inputs
+  EXPECT_GT(before, 0.05f);
+  EXPECT_NEAR(Drawn().GetFloat("_CrossFadeTM"), before / clip.duration, 1e-5f);
+}
+
+
+// The per-frame inputs reach the renderer's material copy only when someone reads it. Two
+// players given the same clips at the same times, one's copy read after every frame (so it
+// takes them every frame), the other's only at the end of each step, must read the same.
+TEST_F(Player, TheMaterialCopyReadsTheSameHoweverSeldomItIsRead) {
+  CAnimationControl* watched = anim_test::MakePlayer(h.Scene(), "Watched");
+  anim_test::Reshape(*player, "jump1", 0.4f, false);
+  anim_test::Reshape(*watched, "jump1", 0.4f, false);
+  const auto frames = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      h.RunFrames(1);
+      watched->Renderer()->material.Get();
+    }
+  };
+  struct Step {
+    const char* what;
+    std::function<void(CAnimationControl&)> ask;  // of both players
+    int frames;
+    std::function<void(CAnimationControl&)> then = nullptr;  // after the frames, before reading
+  };
+  const auto crossFade = [](const char* clip) {
+    return [clip](CAnimationControl& p) { p.CrossFadeAnimation(clip, 0.3f); };
+  };
+  const Step steps[] = {
+      {"a clip's first frames", [](CAnimationControl& p) { p.PlayAnimation("run2"); }, 6},
+      {"a switch, before the new clip's first frame", crossFade("idle1"), 1},
+      {"mid-fade", [](CAnimationControl&) {}, 8},
+      {"after the fade", [](CAnimationControl&) {}, 20},
+      {"suspended", [](CAnimationControl& p) { p.SuspendAnimation(); }, 5},
+      {"resumed", [](CAnimationControl& p) { p.ResumeAnimation(); }, 5},
+      {"a value set on the copy between frames", [](CAnimationControl& p) {
+         p.Renderer()->material.Edit().SetFloat("_TM", 42.0f);
+       }, 0},
+      {"the next frame after it", [](CAnimationControl&) {}, 1},
+      {"a fade into a once-clip that plays out", crossFade("jump1"), 40},
+      {"a fade out of it", crossFade("run3"), 4},
+      {"the shared material named again mid-fade, then a copy made by someone else", crossFade("idle3"), 3,
+       [](CAnimationControl& p) {
+         p.Renderer()->material.SetShared(p.clipMaterial);
+         p.Renderer()->material.Edit();
+       }},
+      {"its first frames", [](CAnimationControl&) {}, 2},
+      {"a clip started on that copy", crossFade("idle2"), 12},
+  };
+  for (const Step& step : steps) {
+    step.ask(*player);
+    step.ask(*watched);
+    frames(step.frames);
+    if (step.then) {
+      step.then(*player);
+      step.then(*watched);
+    }
+    const engine::Material& seldom = *player->Renderer()->material.Get();
+    const engine::Material& always = *watched->Renderer()->material.Get();
+    for (const char* input : {"_TM", "_CrossFadeLerp", "_CrossFadeTM"}) {
+      EXPECT_EQ(seldom.HasProperty(input), always.HasProperty(input)) << step.what << ": " << input;
+      EXPECT_EQ(seldom.GetFloat(input, -1), always.GetFloat(input, -1)) << step.what << ": " << input;
+    }
+    EXPECT_EQ(seldom.IsKeywordEnabled("_CCROSS_FADE"), always.IsKeywordEnabled("_CCROSS_FADE")) << step.what;
+    EXPECT_EQ(player->Renderer()->Instance().data, watched->Renderer()->Instance().data) << step.what;
+  }
 }
 
 }  // namespace
