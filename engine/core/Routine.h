@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "engine/core/Coroutine.h"
-#include "engine/core/RoutineFramePool.h"
+#include "engine/core/SlabPool.h"
 
 namespace engine {
 
@@ -37,8 +37,8 @@ class Routine {
     coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() {}
-    static void* operator new(size_t size) { return RoutineFramePool::Allocate(size); }
-    static void operator delete(void* frame, size_t size) { RoutineFramePool::Release(frame, size); }
+    static void* operator new(size_t size) { return SlabPool::Allocate(size); }
+    static void operator delete(void* frame, size_t size) { SlabPool::Release(frame, size); }
   };
   using HandleType = coro::coroutine_handle<promise_type>;
 

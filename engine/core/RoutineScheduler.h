@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/core/SlabPool.h"
 
 namespace engine {
 
@@ -38,8 +39,8 @@ class RoutineScheduler {
     Routine::HandleType handle;
     uint64_t frameParked;
     bool dead = false;
-    static void* operator new(size_t size) { return RoutineFramePool::Allocate(size); }
-    static void operator delete(void* entry, size_t size) { RoutineFramePool::Release(entry, size); }
+    static void* operator new(size_t size) { return SlabPool::Allocate(size); }
+    static void operator delete(void* entry, size_t size) { SlabPool::Release(entry, size); }
   };
   bool IsDue(const Entry& e, bool endOfFrame) const;
   void Resume(size_t index);

@@ -1,11 +1,13 @@
 #pragma once
 // Memory for the small objects a scene is made of: scene objects, their components, handles'
-// anchors, the physics engine's bodies, shapes and broadphase nodes. Blocks come in sizes of
-// kGrain bytes up to kLargest, each size carved in turn from slabs of its own; larger ones come
-// from the heap as usual. So the objects of one kind made one after another (a crowd's
-// thousands of controllers, players, transforms, bodies) lie side by side in memory, in the
-// order a frame visits them, instead of interleaved with everything else each zombie made: a
-// pass over a big crowd streams through memory instead of waiting on every object.
+// anchors, timed routines' frames, the physics engine's bodies, shapes and broadphase nodes.
+// Blocks come in sizes of kGrain bytes up to kLargest, each size carved in turn from slabs of
+// its own; larger ones come from the heap as usual. So the objects of one kind made one after
+// another (a crowd's thousands of controllers, players, transforms, bodies) lie side by side
+// in memory, in the order a frame visits them, instead of interleaved with everything else
+// each zombie made: a pass over a big crowd streams through memory instead of waiting on every
+// object, and a steady frame that starts routines (a crowd's clip changes start one each)
+// allocates nothing.
 //
 // A released block is kept for the next one of its size; slabs are never given back, so the
 // pool holds as many blocks of each size as were ever in use at once. Any thread may allocate
