@@ -1,9 +1,9 @@
 #include "game/widgets/MarkerLayout.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -58,6 +58,13 @@ struct Blocked {
 // What decides a slide along a row besides the taken rects, the bounds and the gap (which
 // stay the same through one layout): the axis, the row's band across it and the marker's
 // length along it, as bit patterns, so that equal keys give equal answers.
+// A float's bit pattern (the browser build's standard library has no std::bit_cast).
+uint32_t Bits(float value) {
+  uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
 struct RowKey {
   int axis = 0;
   uint32_t bandMin = 0, bandMax = 0, length = 0;
@@ -143,8 +150,7 @@ std::optional<glm::vec2> NearestFreeSlide(const UiRect& r, int axis, const std::
   const int across = 1 - axis;
   const float length = r.max[axis] - r.min[axis];
   const float low = bounds.min[axis], high = bounds.max[axis] - length;
-  const RowKey key{axis, std::bit_cast<uint32_t>(r.min[across]), std::bit_cast<uint32_t>(r.max[across]),
-                   std::bit_cast<uint32_t>(length)};
+  const RowKey key{axis, Bits(r.min[across]), Bits(r.max[across]), Bits(length)};
   // The list is kept from call to call, so a steady frame allocates nothing.
   static thread_local std::vector<Blocked> fresh;
   FullRow* row = FindRow(full, key);
