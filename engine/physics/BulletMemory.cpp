@@ -4,14 +4,21 @@
 // the first allocation the engine makes, so every block it frees came from the pool.
 #include <LinearMath/btAlignedAllocator.h>
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/core/SlabPool.h"
 
 namespace engine::physics {
 namespace {
 
 void* Allocate(size_t size, int alignment) {
-  // The pool's blocks are 16-aligned, all the engine ever asks for.
-  return alignment <= static_cast<int>(SlabPool::kGrain) ? SlabPool::AllocateSized(size) : nullptr;
+  // The pool's blocks are 16-aligned, all the engine ever asks for; a wider alignment would be
+  // a new Bullet, and fails loudly rather than misaligned.
+  if (alignment <= static_cast<int>(SlabPool::kGrain)) return SlabPool::AllocateSized(size);
+  Log::Error("Bullet asked for memory aligned to " + std::to_string(alignment) +
+             " bytes; the slab pool gives 16");
+  return nullptr;
 }
 
 void Release(void* block) { SlabPool::ReleaseSized(block); }
